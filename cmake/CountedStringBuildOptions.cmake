@@ -1,0 +1,49 @@
+# Checks the options and provides counted_string_build_options(), which gives
+# one of the project's own targets its language level, warnings and
+# instrumentation. Nothing here touches targets of a project that includes us.
+
+if(NOT COUNTED_STRING_TRACE_ENCODING MATCHES "^(GBK|UTF-8)$")
+  message(FATAL_ERROR
+    "COUNTED_STRING_TRACE_ENCODING is '${COUNTED_STRING_TRACE_ENCODING}'; "
+    "it must be GBK or UTF-8.")
+endif()
+
+set(_counted_string_gnu_like "$<CXX_COMPILER_ID:GNU,Clang,AppleClang>")
+
+if(COUNTED_STRING_BUILD_FUZZERS AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "COUNTED_STRING_BUILD_FUZZERS needs clang (libFuzzer); "
+    "the compiler is ${CMAKE_CXX_COMPILER_ID}.")
+endif()
+if((COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS) AND MSVC)
+  message(FATAL_ERROR "The sanitizer and fuzzer builds need GCC or clang.")
+endif()
+
+function(counted_string_build_options target)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  target_compile_features(${target} PUBLIC cxx_std_17)
+
+  if(COUNTED_STRING_WARNINGS)
+    target_compile_options(${target} PRIVATE
+      $<${_counted_string_gnu_like}:-Wall -Wextra -Wpedantic -Wconversion
+        -Wsign-conversion -Wshadow -Wold-style-cast>
+      $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive->)
+    if(COUNTED_STRING_WARNINGS_AS_ERRORS)
+      target_compile_options(${target} PRIVATE
+        $<${_counted_string_gnu_like}:-Werror> $<$<CXX_COMPILER_ID:MSVC>:/WX>)
+    endif()
+  endif()
+
+  set(sanitizers "")
+  if(COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS)
+    set(sanitizers address,undefined)
+  endif()
+  if(COUNTED_STRING_BUILD_FUZZERS)
+    # Coverage for libFuzzer in every object; only the fuzzer links its main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+  if(sanitizers)
+    target_compile_options(${target} PRIVATE -fsanitize=${sanitizers}
+      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=${sanitizers})
+  endif()
+endfunction()

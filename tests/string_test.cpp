@@ -1,0 +1,390 @@
+#include <counted/string.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <new>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "allocation_probe.hpp"
+
+namespace {
+
+using counted::String;
+
+// The trace lines as this build encodes them, read from the readable list next
+// to the tests (converted to the build's encoding when the tests are built).
+struct Traces {
+  std::string defaultConstructor;
+  std::string textConstructor;
+  std::string copyConstructor;
+  std::string index;
+  std::string constIndex;
+  std::string assign;
+};
+
+const Traces& traces() {
+  static const Traces loaded = [] {
+    std::ifstream file(COUNTED_STRING_TRACE_TEXTS, std::ios::binary);
+    std::map<std::string, std::string> byName;
+    std::string line;
+    while (std::getline(file, line)) {
+      const std::size_t space = line.find(' ');
+      byName[line.substr(0, space)] = line.substr(space + 1) + '\n';
+    }
+    return Traces{byName["default"], byName["text"],        byName["copy"],
+                  byName["index"],   byName["const-index"], byName["assign"]};
+  }();
+  return loaded;
+}
+
+std::string repeated(const std::string& line, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) {
+    out += line;
+  }
+  return out;
+}
+
+// A stream buffer that keeps what is written and counts flush requests.
+class CaptureBuffer : public std::stringbuf {
+ public:
+  int flushes() const { return flushes_; }
+
+ protected:
+  int sync() override {
+    ++flushes_;
+    return std::stringbuf::sync();
+  }
+
+ private:
+  int flushes_ = 0;
+};
+
+// Sends std::cout into a capture buffer for the length of each test.
+class StringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(traces().assign.empty()) << "cannot read " << COUNTED_STRING_TRACE_TEXTS;
+    saved_ = std::cout.rdbuf(&capture_);
+  }
+  void TearDown() override { std::cout.rdbuf(saved_); }
+
+  // What has been written to std::cout since the last call.
+  std::string output() {
+    std::string written = capture_.str();
+    capture_.str("");
+    return written;
+  }
+
+  int flushes() const { return capture_.flushes(); }
+
+ private:
+  CaptureBuffer capture_;
+  std::streambuf* saved_ = nullptr;
+};
+
+// Checks that `s` holds exactly `expected` in a terminated buffer.
+void expectHolds(const String& s, std::string_view expected) {
+  ASSERT_NE(s.getText(), nullptr);
+  EXPECT_EQ(s.getLength(), expected.size());
+  EXPECT_EQ(std::string_view(s.getText(), s.getLength()), expected);
+  EXPECT_EQ(s.getText()[s.getLength()], '\0');
+}
+
+allocation_probe::Counts allocationsSince(const allocation_probe::Counts& before) {
+  const allocation_probe::Counts now = allocation_probe::counts();
+  return {now.allocations - before.allocations, now.bytes - before.bytes,
+          now.releases - before.releases};
+}
+
+// --- Construction -----------------------------------------------------------
+
+TEST_F(StringTest, DefaultConstructorBuildsEmptyString) {
+  const String s;
+  EXPECT_EQ(output(), traces().defaultConstructor);
+  expectHolds(s, "");
+}
+
+TEST_F(StringTest, TextConstructorCopiesTheText) {
+  struct Case {
+    const char* name;
+    std::string source;
+    std::string expected;
+  };
+  const std::string big(65536, 'x');
+  const Case cases[] = {
+      {"empty", "", ""},
+      {"hello world", "hello world", "hello world"},
+      {"two GBK characters (默认) count four bytes", "\xC4\xAC\xC8\xCF", "\xC4\xAC\xC8\xCF"},
+      {"longest that fits", std::string(65535, 'y'), std::string(65535, 'y')},
+      {"65,536 bytes wrap to empty", big, ""},
+      {"65,539 bytes keep the first 3", "abc" + big, "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const String s(c.source.c_str());
+    EXPECT_EQ(output(), traces().textConstructor);
+    expectHolds(s, c.expected);
+    EXPECT_NE(s.getText(), c.source.c_str());
+  }
+}
+
+TEST_F(StringTest, NullTextBuildsEmptyString) {
+  const String s(nullptr);
+  EXPECT_EQ(output(), traces().textConstructor);
+  expectHolds(s, "");
+}
+
+TEST_F(StringTest, CopyConstructorReadsEachCharacterThroughConstIndex) {
+  const std::string cases[] = {"", "a", "hello world", std::string(65535, 'z')};
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.size());
+    String source(text.c_str());
+    output();
+    String copy(source);
+    EXPECT_EQ(output(), traces().copyConstructor + repeated(traces().constIndex, text.size()));
+    expectHolds(copy, text);
+    expectHolds(source, text);
+    EXPECT_NE(copy.getText(), source.getText());
+  }
+}
+
+TEST_F(StringTest, CopyIsIndependentOfItsSource) {
+  String source("abc");
+  String copy(source);
+  copy[0] = 'X';
+  source[2] = 'Y';
+  expectHolds(source, "abY");
+  expectHolds(copy, "Xbc");
+}
+
+TEST_F(StringTest, DestructorWritesNothing) {
+  { const String s("gone"); }
+  EXPECT_EQ(output(), traces().textConstructor);
+}
+
+// --- Indexing ---------------------------------------------------------------
+
+TEST_F(StringTest, IndexYieldsCharacterTerminatorOrLastCharacter) {
+  struct Case {
+    const char* text;
+    std::uint16_t index;
+    char expected;
+  };
+  const Case cases[] = {
+      {"name", 0, 'n'}, {"name", 3, 'e'},   {"name", 4, '\0'},
+      {"name", 5, 'e'}, {"name", 65535, 'e'},
+      // An empty string has no last character: every index reaches its terminator.
+      {"", 0, '\0'},    {"", 1, '\0'},      {"", 65535, '\0'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"[" + std::to_string(c.index) + "]");
+    String s(c.text);
+    const String& constant = s;
+    output();
+
+    EXPECT_EQ(constant[c.index], c.expected);
+    EXPECT_EQ(output(), traces().constIndex);
+    EXPECT_EQ(s[c.index], c.expected);
+    EXPECT_EQ(output(), traces().index);
+    expectHolds(s, c.text);
+  }
+}
+
+TEST_F(StringTest, ModifiableIndexWritesIntoTheBuffer) {
+  struct Case {
+    const char* text;
+    std::uint16_t index;
+    char stored;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"name", 0, 'N', "Name"},
+      {"name", 3, 'E', "namE"},
+      {"name", 5, '!', "nam!"},      // beyond the end: the last character
+      {"name", 65535, '!', "nam!"},  // beyond the end: the last character
+      {"name", 4, '\0', "name"},     // the terminator, which may only hold NUL
+      {"", 7, '\0', ""},             // an empty string's terminator
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"[" + std::to_string(c.index) + "]");
+    String s(c.text);
+    const char* const buffer = s.getText();
+    output();
+    s[c.index] = c.stored;
+    EXPECT_EQ(output(), traces().index);
+    expectHolds(s, c.expected);
+    EXPECT_EQ(s.getText(), buffer);
+  }
+}
+
+TEST_F(StringTest, AccessorsWriteNothing) {
+  String s("abc");
+  const String& constant = s;
+  output();
+  EXPECT_EQ(s.getLength(), 3);
+  EXPECT_STREQ(s.getText(), "abc");
+  EXPECT_STREQ(constant.getText(), "abc");
+  EXPECT_EQ(output(), "");
+}
+
+// --- Assignment -------------------------------------------------------------
+
+TEST_F(StringTest, AssignmentCopiesEachCharacterThroughConstIndex) {
+  struct Case {
+    std::string target;
+    std::string source;
+  };
+  const Case cases[] = {
+      {"", "hello world"},
+      {"hello world", "name"},
+      {"name", ""},
+      {"short", std::string(65535, 'q')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("\"" + c.target.substr(0, 12) + "\" = \"" + c.source.substr(0, 12) + "\"");
+    const String source(c.source.c_str());
+    String target(c.target.c_str());
+    const char* const oldBuffer = target.getText();
+    output();
+
+    String& result = (target = source);
+    EXPECT_EQ(&result, &target);
+    EXPECT_EQ(output(), traces().assign + repeated(traces().constIndex, c.source.size()));
+    expectHolds(target, c.source);
+    expectHolds(source, c.source);
+    EXPECT_NE(target.getText(), source.getText());
+    // The new buffer is made while the old one is still held, so it is a new address.
+    EXPECT_NE(target.getText(), oldBuffer);
+  }
+}
+
+TEST_F(StringTest, AssignedStringIsIndependentOfItsSource) {
+  String source("hello world");
+  String target;
+  target = source;
+  target[0] = 'J';
+  source[10] = 'D';
+  expectHolds(source, "hello worlD");
+  expectHolds(target, "Jello world");
+}
+
+TEST_F(StringTest, SelfAssignmentOnlyAnnouncesItself) {
+  String s("hello world");
+  const char* const buffer = s.getText();
+  output();
+  const String& same = s;
+  String& result = (s = same);
+  EXPECT_EQ(&result, &s);
+  EXPECT_EQ(output(), traces().assign);
+  expectHolds(s, "hello world");
+  EXPECT_EQ(s.getText(), buffer);
+}
+
+TEST_F(StringTest, ChainedAssignmentRunsInnerAssignmentFirst) {
+  String first("1");
+  String second("22");
+  const String third("name");
+  output();
+  first = second = third;
+  EXPECT_EQ(output(), traces().assign + repeated(traces().constIndex, 4) + traces().assign +
+                          repeated(traces().constIndex, 4));
+  expectHolds(first, "name");
+  expectHolds(second, "name");
+  EXPECT_NE(first.getText(), second.getText());
+  EXPECT_NE(second.getText(), third.getText());
+}
+
+// --- Output stream ----------------------------------------------------------
+
+TEST_F(StringTest, NoOperationFlushesTheStream) {
+  String a("abc");
+  String b;
+  String c(a);
+  b = a;
+  b = b;
+  b[1] = 'x';
+  static_cast<void>(static_cast<const String&>(b)[1]);
+  EXPECT_EQ(flushes(), 0);
+}
+
+TEST_F(StringTest, TraceLeavesCallersWidthAndFillForTheCallersOutput) {
+  const String s("hello");
+  output();
+  std::cout << std::setfill('*') << std::setw(4) << s[0] << '|';
+  EXPECT_EQ(output(), traces().constIndex + "***h|");
+  std::cout << std::setfill(' ');
+}
+
+// --- Memory -----------------------------------------------------------------
+
+TEST_F(StringTest, EachConstructionAndRealAssignmentMakesOneBuffer) {
+  auto before = allocation_probe::counts();
+  {
+    String empty;
+    String hello("hello world");
+    String copy(hello);
+    EXPECT_EQ(allocationsSince(before).allocations, 3);
+    EXPECT_EQ(allocationsSince(before).bytes, 1 + 12 + 12);
+
+    before = allocation_probe::counts();
+    empty = hello;
+    EXPECT_EQ(allocationsSince(before).allocations, 1);
+    EXPECT_EQ(allocationsSince(before).bytes, 12);
+    EXPECT_EQ(allocationsSince(before).releases, 1);
+
+    before = allocation_probe::counts();
+    empty = empty;
+    static_cast<void>(hello[3]);
+    static_cast<void>(static_cast<const String&>(hello)[3]);
+    static_cast<void>(hello.getLength());
+    static_cast<void>(hello.getText());
+    EXPECT_EQ(allocationsSince(before).allocations, 0);
+    EXPECT_EQ(allocationsSince(before).releases, 0);
+    before = allocation_probe::counts();
+  }
+  // Each of the three strings releases the one buffer it holds.
+  EXPECT_EQ(allocationsSince(before).releases, 3);
+}
+
+TEST_F(StringTest, FailedAssignmentLeavesTargetUnchanged) {
+  const String source("hello world");
+  String target("name");
+  const char* const buffer = target.getText();
+  output();
+
+  allocation_probe::failNextAllocation();
+  EXPECT_THROW(target = source, std::bad_alloc);
+  EXPECT_EQ(output(), traces().assign);
+  expectHolds(target, "name");
+  EXPECT_EQ(target.getText(), buffer);
+
+  // The string is still fully usable afterwards.
+  target = source;
+  expectHolds(target, "hello world");
+}
+
+TEST_F(StringTest, FailedConstructionLeaksNothing) {
+  const String source("abc");
+  output();
+  const auto before = allocation_probe::counts();
+  allocation_probe::failNextAllocation();
+  EXPECT_THROW(String{}, std::bad_alloc);
+  allocation_probe::failNextAllocation();
+  EXPECT_THROW(String{"text"}, std::bad_alloc);
+  allocation_probe::failNextAllocation();
+  EXPECT_THROW(String{source}, std::bad_alloc);
+  EXPECT_EQ(allocationsSince(before).allocations, 0);
+  EXPECT_EQ(allocationsSince(before).releases, 0);
+  EXPECT_EQ(output(), traces().defaultConstructor + traces().textConstructor +
+                          traces().copyConstructor);
+}
+
+}  // namespace
