@@ -309,7 +309,8 @@ TEST_F(StringTest, NoOperationFlushesTheStream) {
   String b;
   String c(a);
   b = a;
-  b = b;
+  const String& alias = b;
+  b = alias;
   b[1] = 'x';
   static_cast<void>(static_cast<const String&>(b)[1]);
   EXPECT_EQ(flushes(), 0);
@@ -341,7 +342,8 @@ TEST_F(StringTest, EachConstructionAndRealAssignmentMakesOneBuffer) {
     EXPECT_EQ(allocationsSince(before).releases, 1);
 
     before = allocation_probe::counts();
-    empty = empty;
+    const String& alias = empty;
+    empty = alias;
     static_cast<void>(hello[3]);
     static_cast<void>(static_cast<const String&>(hello)[3]);
     static_cast<void>(hello.getLength());
