@@ -28,9 +28,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path path(argv[i]);
     if (std::filesystem::is_directory(path)) {
-      for (const auto& entry : std::filesystem::directory_iterator(path)) {
-        files.push_back(entry.path());
-      }
+      const std::filesystem::directory_iterator entries(path);
+      files.insert(files.end(), begin(entries), end(entries));
     } else {
       files.push_back(path);
     }

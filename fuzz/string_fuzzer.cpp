@@ -40,7 +40,7 @@ class Input {
  public:
   Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-  bool empty() const { return offset_ >= size_; }
+  [[nodiscard]] bool empty() const { return offset_ >= size_; }
 
   std::uint8_t byte() { return offset_ < size_ ? data_[offset_++] : 0; }
 
@@ -96,8 +96,8 @@ class Harness {
   ~Harness() { std::cout.rdbuf(saved_); }
 
   void run(Input& in) {
-    for (std::size_t i = 0; i < kPoolSize; ++i) {
-      strings_[i].emplace();
+    for (std::optional<String>& s : strings_) {
+      s.emplace();
       expect(counted::trace::kDefaultConstructor);
     }
     check();
@@ -207,7 +207,7 @@ class Harness {
     return static_cast<std::uint16_t>(raw % (model_[slot].size() + 2));
   }
 
-  char charAt(std::size_t slot, std::uint16_t index) const {
+  [[nodiscard]] char charAt(std::size_t slot, std::uint16_t index) const {
     const std::string& text = model_[slot];
     const std::size_t position = positionFor(text.size(), index);
     return position < text.size() ? text[position] : '\0';

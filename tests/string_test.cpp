@@ -55,7 +55,7 @@ std::string repeated(const std::string& line, std::size_t times) {
 // A stream buffer that keeps what is written and counts flush requests.
 class CaptureBuffer : public std::stringbuf {
  public:
-  int flushes() const { return flushes_; }
+  [[nodiscard]] int flushes() const { return flushes_; }
 
  protected:
   int sync() override {
@@ -83,7 +83,7 @@ class StringTest : public ::testing::Test {
     return written;
   }
 
-  int flushes() const { return capture_.flushes(); }
+  [[nodiscard]] int flushes() const { return capture_.flushes(); }
 
  private:
   CaptureBuffer capture_;
@@ -179,10 +179,15 @@ TEST_F(StringTest, IndexYieldsCharacterTerminatorOrLastCharacter) {
     char expected;
   };
   const Case cases[] = {
-      {"name", 0, 'n'}, {"name", 3, 'e'},   {"name", 4, '\0'},
-      {"name", 5, 'e'}, {"name", 65535, 'e'},
+      {"name", 0, 'n'},
+      {"name", 3, 'e'},
+      {"name", 4, '\0'},
+      {"name", 5, 'e'},
+      {"name", 65535, 'e'},
       // An empty string has no last character: every index reaches its terminator.
-      {"", 0, '\0'},    {"", 1, '\0'},      {"", 65535, '\0'},
+      {"", 0, '\0'},
+      {"", 1, '\0'},
+      {"", 65535, '\0'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"[" + std::to_string(c.index) + "]");
@@ -307,12 +312,13 @@ TEST_F(StringTest, ChainedAssignmentRunsInnerAssignmentFirst) {
 TEST_F(StringTest, NoOperationFlushesTheStream) {
   String a("abc");
   String b;
-  String c(a);
+  const String c(a);  // NOLINT(performance-unnecessary-copy-initialization): the copy is tested
   b = a;
   const String& alias = b;
   b = alias;
   b[1] = 'x';
-  static_cast<void>(static_cast<const String&>(b)[1]);
+  EXPECT_EQ(static_cast<const String&>(b)[1], 'x');
+  EXPECT_EQ(c[0], 'a');
   EXPECT_EQ(flushes(), 0);
 }
 
@@ -378,15 +384,15 @@ TEST_F(StringTest, FailedConstructionLeaksNothing) {
   output();
   const auto before = allocation_probe::counts();
   allocation_probe::failNextAllocation();
-  EXPECT_THROW(String{}, std::bad_alloc);
+  EXPECT_THROW(const String s, std::bad_alloc);
   allocation_probe::failNextAllocation();
-  EXPECT_THROW(String{"text"}, std::bad_alloc);
+  EXPECT_THROW(const String s("text"), std::bad_alloc);
   allocation_probe::failNextAllocation();
-  EXPECT_THROW(String{source}, std::bad_alloc);
+  EXPECT_THROW(const String s(source), std::bad_alloc);
   EXPECT_EQ(allocationsSince(before).allocations, 0);
   EXPECT_EQ(allocationsSince(before).releases, 0);
-  EXPECT_EQ(output(), traces().defaultConstructor + traces().textConstructor +
-                          traces().copyConstructor);
+  EXPECT_EQ(output(),
+            traces().defaultConstructor + traces().textConstructor + traces().copyConstructor);
 }
 
 }  // namespace

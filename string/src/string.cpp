@@ -1,5 +1,6 @@
 #include <counted/string.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <iostream>
@@ -43,9 +44,7 @@ String::String(const char* source) : length(0), text(nullptr) {
   // Deliberately modulo 65,536: longer texts keep only that many bytes.
   length = static_cast<std::uint16_t>(fullLength);
   text = new char[std::size_t{length} + 1];
-  if (length != 0) {
-    std::memcpy(text, source, length);
-  }
+  std::copy_n(source, length, text);
   text[length] = '\0';
 }
 

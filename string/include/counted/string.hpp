@@ -43,12 +43,12 @@ class String {
   ~String();
 
   // The number of bytes held, not counting the terminator.
-  std::uint16_t getLength() const noexcept;
+  [[nodiscard]] std::uint16_t getLength() const noexcept;
 
   // The NUL-terminated text. The pointer stays valid until the next
   // assignment to this string or its end of life.
-  char* getText() noexcept;
-  const char* getText() const noexcept;
+  [[nodiscard]] char* getText() noexcept;
+  [[nodiscard]] const char* getText() const noexcept;
 
   // The byte at `index`, as a reference into the buffer. An index equal to the
   // length reaches the terminator: store nothing but NUL there. An index beyond
@@ -61,7 +61,7 @@ class String {
 
  private:
   // The buffer position that `index` refers to; always within the buffer.
-  std::uint16_t position(std::uint16_t index) const noexcept;
+  [[nodiscard]] std::uint16_t position(std::uint16_t index) const noexcept;
 
   std::uint16_t length;
   char* text;
