@@ -388,6 +388,7 @@ TEST_F(StringTest, FailedConstructionLeaksNothing) {
   allocation_probe::failNextAllocation();
   EXPECT_THROW(const String s("text"), std::bad_alloc);
   allocation_probe::failNextAllocation();
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is tested
   EXPECT_THROW(const String s(source), std::bad_alloc);
   EXPECT_EQ(allocationsSince(before).allocations, 0);
   EXPECT_EQ(allocationsSince(before).releases, 0);
