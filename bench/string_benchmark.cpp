@@ -14,28 +14,20 @@
 #include <string_view>
 #include <vector>
 
-#include "trace_texts.hpp"
+#include "bench_support.hpp"
 
 namespace {
 
-// Accepts and drops everything, as cheaply as a stream buffer can.
-class DiscardBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char* /*s*/, std::streamsize n) override { return n; }
-};
-
-std::string textOf(std::int64_t n) { return std::string(static_cast<std::size_t>(n), 'x'); }
-
-void write(std::string_view line) {
-  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+std::string textOf(std::int64_t n) {
+  std::string text(static_cast<std::size_t>(n), 'x');
+  return text;
 }
 
 // Reports the time per character, in seconds ("12n" reads 12 ns).
 void perCharacter(benchmark::State& state) {
-  state.counters["time/char"] =
-      benchmark::Counter(static_cast<double>(state.range(0)),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time/char"] = benchmark::Counter(
+      static_cast<double>(state.range(0)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void CopyAssign(benchmark::State& state) {
@@ -63,23 +55,18 @@ void CopyConstruct(benchmark::State& state) {
 void TraceFloor(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
-    write(counted::trace::kAssign);
-    for (std::size_t i = 0; i < n; ++i) {
-      write(counted::trace::kConstIndex);
-    }
+    bench::writeAssignTrace(n);
   }
   perCharacter(state);
 }
 
+// A new std::string each time, as counted::String allocates each time.
 void StdStringAssign(benchmark::State& state) {
   const std::string source = textOf(state.range(0));
-  std::string target;
   for (auto _ : state) {
+    std::string target;
     target = source;
     benchmark::DoNotOptimize(target.data());
-    // A fresh target each time, as counted::String allocates each time.
-    target.clear();
-    target.shrink_to_fit();
   }
   perCharacter(state);
 }
@@ -131,7 +118,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  DiscardBuffer discard;
+  bench::DiscardBuffer discard;
   std::streambuf* const saved = std::cout.rdbuf(&discard);
   benchmark::Initialize(&argc, argv);
   // The report goes to standard output through a stream of its own.

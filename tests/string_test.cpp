@@ -312,7 +312,7 @@ TEST_F(StringTest, ChainedAssignmentRunsInnerAssignmentFirst) {
 TEST_F(StringTest, NoOperationFlushesTheStream) {
   String a("abc");
   String b;
-  const String c(a);  // NOLINT(performance-unnecessary-copy-initialization): the copy is tested
+  const String c(a);
   b = a;
   const String& alias = b;
   b = alias;
@@ -388,7 +388,6 @@ TEST_F(StringTest, FailedConstructionLeaksNothing) {
   allocation_probe::failNextAllocation();
   EXPECT_THROW(const String s("text"), std::bad_alloc);
   allocation_probe::failNextAllocation();
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is tested
   EXPECT_THROW(const String s(source), std::bad_alloc);
   EXPECT_EQ(allocationsSince(before).allocations, 0);
   EXPECT_EQ(allocationsSince(before).releases, 0);
