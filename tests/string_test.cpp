@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "allocation_probe.hpp"
 
@@ -163,6 +164,17 @@ TEST_F(StringTest, CopyIsIndependentOfItsSource) {
   source[2] = 'Y';
   expectHolds(source, "abY");
   expectHolds(copy, "Xbc");
+}
+
+TEST_F(StringTest, MovingCopiesBecauseTheTypeHasNoMoveOperations) {
+  String source("abc");
+  output();
+  // The linters rightly see that this move copies, which is what is tested.
+  const String moved(std::move(source));  // NOLINT(performance-move-const-arg)
+  EXPECT_EQ(output(), traces().copyConstructor + repeated(traces().constIndex, 3));
+  expectHolds(moved, "abc");
+  // cppcheck-suppress accessMoved
+  expectHolds(source, "abc");  // NOLINT(bugprone-use-after-move)
 }
 
 TEST_F(StringTest, DestructorWritesNothing) {
