@@ -33,9 +33,11 @@ function(counted_string_build_options target)
     endif()
   endif()
 
+  # clang also checks implicit integer truncation, where 16-bit lengths and
+  # indexes would go wrong quietly.
   set(sanitizers "")
   if(COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS)
-    set(sanitizers address,undefined)
+    set(sanitizers address,undefined$<$<CXX_COMPILER_ID:Clang>:,implicit-integer-truncation>)
   endif()
   if(COUNTED_STRING_BUILD_FUZZERS)
     # Coverage for libFuzzer in every object; only the fuzzer links its main.
