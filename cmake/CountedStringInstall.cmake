@@ -1,19 +1,26 @@
-# Installs the header, the library, the demo and a CMake package, so that
-# find_package(counted_string CONFIG) gives counted_string::counted_string.
+# Installs the header, the library, the demo, the licence, a CMake package and
+# a pkg-config file. find_package(counted_string CONFIG) gives
+# counted_string::counted_string; pkg-config's module is counted_string. Both
+# record the trace encoding the library was built with.
 include(CMakePackageConfigHelpers)
 
 set(COUNTED_STRING_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/counted_string"
   CACHE STRING "Where the CMake package files are installed, under the prefix")
-mark_as_advanced(COUNTED_STRING_CMAKE_DIR)
+set(COUNTED_STRING_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
+  CACHE STRING "Where counted_string.pc is installed, under the prefix")
+mark_as_advanced(COUNTED_STRING_CMAKE_DIR COUNTED_STRING_PKGCONFIG_DIR)
 
 install(DIRECTORY string/include/counted TYPE INCLUDE)
 install(TARGETS counted_string EXPORT counted_string-targets)
-install(TARGETS counted-string-demo)
+if(COUNTED_STRING_BUILD_DEMO)
+  install(TARGETS counted-string-demo)
+endif()
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The CMake package.
 install(EXPORT counted_string-targets
   NAMESPACE counted_string::
   DESTINATION ${COUNTED_STRING_CMAKE_DIR})
-
 configure_package_config_file(cmake/counted_string-config.cmake.in
   ${PROJECT_BINARY_DIR}/counted_string-config.cmake
   INSTALL_DESTINATION ${COUNTED_STRING_CMAKE_DIR})
@@ -24,3 +31,23 @@ install(FILES
   ${PROJECT_BINARY_DIR}/counted_string-config.cmake
   ${PROJECT_BINARY_DIR}/counted_string-config-version.cmake
   DESTINATION ${COUNTED_STRING_CMAKE_DIR})
+
+# The pkg-config file finds the prefix from its own place, so it stays right
+# when the tree is installed with `cmake --install --prefix` or moved.
+function(counted_string_pc_path out directory)
+  if(IS_ABSOLUTE "${directory}")
+    set(${out} "${directory}" PARENT_SCOPE)
+  else()
+    set(${out} "\${prefix}/${directory}" PARENT_SCOPE)
+  endif()
+endfunction()
+if(IS_ABSOLUTE "${COUNTED_STRING_PKGCONFIG_DIR}")
+  set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
+else()
+  string(REGEX REPLACE "[^/]+" ".." pc_prefix "${COUNTED_STRING_PKGCONFIG_DIR}")
+  set(pc_prefix "\${pcfiledir}/${pc_prefix}")
+endif()
+counted_string_pc_path(pc_includedir "${CMAKE_INSTALL_INCLUDEDIR}")
+counted_string_pc_path(pc_libdir "${CMAKE_INSTALL_LIBDIR}")
+configure_file(cmake/counted_string.pc.in ${PROJECT_BINARY_DIR}/counted_string.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/counted_string.pc DESTINATION ${COUNTED_STRING_PKGCONFIG_DIR})

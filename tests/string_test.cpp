@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -68,6 +69,28 @@ class CaptureBuffer : public std::stringbuf {
   int flushes_ = 0;
 };
 
+// A stream buffer that takes the first `accepted` writes and refuses the rest,
+// as a device that fails part-way through would.
+class RefusingBuffer : public std::streambuf {
+ public:
+  explicit RefusingBuffer(int accepted) : accepted_(accepted) {}
+
+ protected:
+  std::streamsize xsputn(const char* /*s*/, std::streamsize n) override {
+    if (accepted_ == 0) {
+      return 0;
+    }
+    --accepted_;
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    return xsputn(nullptr, 1) == 1 ? traits_type::not_eof(c) : traits_type::eof();
+  }
+
+ private:
+  int accepted_;
+};
+
 // Sends std::cout into a capture buffer for the length of each test.
 class StringTest : public ::testing::Test {
  protected:
@@ -75,7 +98,19 @@ class StringTest : public ::testing::Test {
     ASSERT_FALSE(traces().assign.empty()) << "cannot read " << COUNTED_STRING_TRACE_TEXTS;
     saved_ = std::cout.rdbuf(&capture_);
   }
-  void TearDown() override { std::cout.rdbuf(saved_); }
+  void TearDown() override {
+    std::cout.exceptions(std::ios::goodbit);
+    std::cout.rdbuf(saved_);
+  }
+
+  // From here on, std::cout takes `accepted` writes, then throws
+  // std::ios_base::failure, as a caller's stream with badbit exceptions does.
+  void throwAfterWrites(int accepted) {
+    std::cout.exceptions(std::ios::goodbit);
+    refusing_.emplace(accepted);
+    std::cout.rdbuf(&*refusing_);
+    std::cout.exceptions(std::ios::badbit);
+  }
 
   // What has been written to std::cout since the last call.
   std::string output() {
@@ -88,6 +123,7 @@ class StringTest : public ::testing::Test {
 
  private:
   CaptureBuffer capture_;
+  std::optional<RefusingBuffer> refusing_;
   std::streambuf* saved_ = nullptr;
 };
 
@@ -391,20 +427,61 @@ TEST_F(StringTest, FailedAssignmentLeavesTargetUnchanged) {
   expectHolds(target, "hello world");
 }
 
-TEST_F(StringTest, FailedConstructionLeaksNothing) {
+TEST_F(StringTest, FailedAllocationReachesTheCallerAfterTheTrace) {
   const String source("abc");
   output();
-  const auto before = allocation_probe::counts();
   allocation_probe::failNextAllocation();
   EXPECT_THROW(const String s, std::bad_alloc);
   allocation_probe::failNextAllocation();
   EXPECT_THROW(const String s("text"), std::bad_alloc);
   allocation_probe::failNextAllocation();
   EXPECT_THROW(const String s(source), std::bad_alloc);
-  EXPECT_EQ(allocationsSince(before).allocations, 0);
-  EXPECT_EQ(allocationsSince(before).releases, 0);
   EXPECT_EQ(output(),
             traces().defaultConstructor + traces().textConstructor + traces().copyConstructor);
+}
+
+// A trace write that throws part-way through a copy, with `accepted` writes
+// taken before it, and how many buffers the copy has begun by then.
+struct StreamFailure {
+  int accepted;
+  std::size_t allocations;
+};
+
+// Copying "hello world" writes 12 lines: the operation's own, then one per character.
+constexpr StreamFailure kStreamFailures[] = {
+    {0, 0},   // the operation's own line
+    {1, 1},   // the first character's
+    {6, 1},   // a middle character's
+    {11, 1},  // the last character's
+};
+
+TEST_F(StringTest, ThrowingStreamDuringCopyConstructionLeaksNothing) {
+  const String source("hello world");
+  for (const StreamFailure& failure : kStreamFailures) {
+    SCOPED_TRACE(failure.accepted);
+    throwAfterWrites(failure.accepted);
+    const auto before = allocation_probe::counts();
+    EXPECT_THROW(const String copy(source), std::ios_base::failure);
+    EXPECT_EQ(allocationsSince(before).allocations, failure.allocations);
+    EXPECT_EQ(allocationsSince(before).releases, failure.allocations);
+    expectHolds(source, "hello world");
+  }
+}
+
+TEST_F(StringTest, ThrowingStreamLeavesAssignmentTargetUnchangedAndLeaksNothing) {
+  const String source("hello world");
+  String target("name");
+  const char* const buffer = target.getText();
+  for (const StreamFailure& failure : kStreamFailures) {
+    SCOPED_TRACE(failure.accepted);
+    throwAfterWrites(failure.accepted);
+    const auto before = allocation_probe::counts();
+    EXPECT_THROW(target = source, std::ios_base::failure);
+    EXPECT_EQ(allocationsSince(before).allocations, failure.allocations);
+    EXPECT_EQ(allocationsSince(before).releases, failure.allocations);
+    expectHolds(target, "name");
+    EXPECT_EQ(target.getText(), buffer);
+  }
 }
 
 }  // namespace

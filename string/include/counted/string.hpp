@@ -2,8 +2,17 @@
 #define COUNTED_STRING_HPP
 
 #include <cstdint>
+#include <ios>
 
 namespace counted {
+
+namespace detail {
+// Every file that includes this header constructs one of these before its own
+// namespace-scope objects, as <iostream> does, so `std::cout` is ready for a
+// `String` with static storage in any file and any link order. It runs once
+// per file at start-up and costs nothing per operation.
+static const std::ios_base::Init initStreams;
+}  // namespace detail
 
 // A counted text string that owns its characters and announces its work.
 //
@@ -25,7 +34,8 @@ class String {
   // Builds a string holding a copy of the NUL-terminated `source`. A length of
   // 65,536 or more is cut to its low 16 bits (the count modulo 65,536), and the
   // string keeps that many leading bytes. A null `source` gives an empty
-  // string. Costs one allocation and one pass over `source`.
+  // string. Costs one allocation and two passes over `source`: one to find its
+  // length, one to copy it.
   explicit String(const char* source);
 
   // Builds a deep copy of `source`: a buffer of its own, filled character by
