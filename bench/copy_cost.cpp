@@ -1,44 +1,95 @@
-// Repeats one kind of copy a given number of times with std::cout discarded,
+// Repeats one kind of copy COUNT times on a text of LENGTH characters, with std::cout discarded,
 // so that callgrind can count the instructions each character costs:
 //
-//   counted-string-copy-cost assign|construct|floor|std-string LENGTH COUNT
+//   counted-string-copy-cost assign|construct|floor LENGTH COUNT
+//
+// A bad command line prints what is wrong and the usage line on stderr, and exits with 2.
 #include <counted/string.hpp>
 
+#include <charconv>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "bench_support.hpp"
 
+namespace {
+
+enum class Mode { kAssign, kConstruct, kFloor };
+
+std::optional<Mode> modeNamed(std::string_view name) {
+  if (name == "assign") {
+    return Mode::kAssign;
+  }
+  if (name == "construct") {
+    return Mode::kConstruct;
+  }
+  if (name == "floor") {
+    return Mode::kFloor;
+  }
+  return std::nullopt;
+}
+
+// The value of `text` if all of it is a decimal number from 0 to `max`: no sign, no spaces,
+// nothing after the digits.
+std::optional<std::size_t> wholeNumber(std::string_view text, std::size_t max) {
+  std::size_t value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [last, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || last != end || value > max) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Prints `problem` and the usage line on stderr; returns the exit status of a bad command line.
+int badUsage(const std::string& problem) {
+  std::cerr << "counted-string-copy-cost: " << problem << '\n'
+            << "usage: counted-string-copy-cost assign|construct|floor LENGTH COUNT\n";
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s assign|construct|floor|std-string LENGTH COUNT\n", argv[0]);
-    return 2;
+    return badUsage("expected 3 arguments, got " + std::to_string(argc - 1));
   }
-  const std::string_view mode = argv[1];
-  const auto length = static_cast<std::size_t>(std::strtoul(argv[2], nullptr, 10));
-  const auto count = static_cast<std::size_t>(std::strtoul(argv[3], nullptr, 10));
+  const std::optional<Mode> mode = modeNamed(argv[1]);
+  if (!mode.has_value()) {
+    return badUsage("unknown mode '" + std::string(argv[1]) + "'");
+  }
+  const std::optional<std::size_t> length = wholeNumber(argv[2], 65535);
+  if (!length.has_value()) {
+    return badUsage("LENGTH is not a whole number from 0 to 65535: '" + std::string(argv[2]) + "'");
+  }
+  const std::optional<std::size_t> count =
+      wholeNumber(argv[3], std::numeric_limits<std::size_t>::max());
+  if (!count.has_value()) {
+    return badUsage("COUNT is not a whole number: '" + std::string(argv[3]) + "'");
+  }
 
   bench::DiscardBuffer discard;
   std::streambuf* const saved = std::cout.rdbuf(&discard);
-  const std::string text(length, 'x');
+  const std::string text(*length, 'x');
   const counted::String source(text.c_str());
   counted::String target;
-  std::string stdTarget;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (mode == "assign") {
-      target = source;
-    } else if (mode == "construct") {
-      const counted::String copy(source);
-    } else if (mode == "floor") {
-      bench::writeAssignTrace(length);
-    } else {
-      stdTarget = text;
-      stdTarget.clear();
-      stdTarget.shrink_to_fit();
+  for (std::size_t i = 0; i < *count; ++i) {
+    switch (*mode) {
+      case Mode::kAssign:
+        target = source;
+        break;
+      case Mode::kConstruct: {
+        const counted::String copy(source);
+        break;
+      }
+      case Mode::kFloor:
+        bench::writeAssignTrace(*length);
+        break;
     }
   }
   std::cout.rdbuf(saved);

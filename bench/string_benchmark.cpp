@@ -1,6 +1,6 @@
 // The cost of a traced deep copy, per character, next to the floor that the
-// traced design can reach (writing the same trace bytes and nothing else) and
-// next to std::string's assignment. std::cout goes to a buffer that discards.
+// traced design can reach: writing the same trace bytes and nothing else.
+// std::cout goes to a buffer that discards.
 #include <counted/string.hpp>
 
 #include <benchmark/benchmark.h>
@@ -11,16 +11,17 @@
 #include <iostream>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench_support.hpp"
 
 namespace {
 
-std::string textOf(std::int64_t n) {
-  std::string text(static_cast<std::size_t>(n), 'x');
-  return text;
+constexpr std::int64_t kLengths[] = {11, 4096, 65535};
+
+counted::String sourceOf(std::int64_t n) {
+  const std::string text(static_cast<std::size_t>(n), 'x');
+  return counted::String(text.c_str());
 }
 
 // Reports the time per character, in seconds ("12n" reads 12 ns).
@@ -31,8 +32,7 @@ void perCharacter(benchmark::State& state) {
 }
 
 void CopyAssign(benchmark::State& state) {
-  const std::string text = textOf(state.range(0));
-  const counted::String source(text.c_str());
+  const counted::String source = sourceOf(state.range(0));
   counted::String target;
   for (auto _ : state) {
     target = source;
@@ -42,8 +42,7 @@ void CopyAssign(benchmark::State& state) {
 }
 
 void CopyConstruct(benchmark::State& state) {
-  const std::string text = textOf(state.range(0));
-  const counted::String source(text.c_str());
+  const counted::String source = sourceOf(state.range(0));
   for (auto _ : state) {
     const counted::String copy(source);
     benchmark::DoNotOptimize(copy.getText());
@@ -60,29 +59,21 @@ void TraceFloor(benchmark::State& state) {
   perCharacter(state);
 }
 
-// A new std::string each time, as counted::String allocates each time.
-void StdStringAssign(benchmark::State& state) {
-  const std::string source = textOf(state.range(0));
-  for (auto _ : state) {
-    std::string target;
-    target = source;
-    benchmark::DoNotOptimize(target.data());
-  }
-  perCharacter(state);
-}
-
 // Each case is run several times and summarised by its median, which a busy
 // machine disturbs less than the mean.
 void lengths(benchmark::internal::Benchmark* b) {
-  b->Arg(11)->Arg(4096)->Arg(65535)->Repetitions(5)->ReportAggregatesOnly(true);
+  for (const std::int64_t n : kLengths) {
+    b->Arg(n);
+  }
+  b->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(CopyAssign)->Apply(lengths);
 BENCHMARK(CopyConstruct)->Apply(lengths);
 BENCHMARK(TraceFloor)->Apply(lengths);
-BENCHMARK(StdStringAssign)->Apply(lengths);
 
-// Prints the usual table, then each copy's time as a ratio to the floor.
+// Prints the usual table, then each copy's median time as a ratio to the
+// floor's, for each length whose three cases all ran.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -91,7 +82,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.aggregate_name == "median") {
-        times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        medians_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
       }
     }
   }
@@ -100,34 +91,42 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
     out << "\nTime as a ratio to TraceFloor (1.000 = the trace alone)\n"
-        << std::setw(8) << "n" << std::setw(10) << "assign" << std::setw(12) << "construct"
-        << std::setw(14) << "std::string" << '\n'
+        << std::setw(8) << "n" << std::setw(10) << "assign" << std::setw(12) << "construct" << '\n'
         << std::fixed << std::setprecision(3);
-    for (const char* n : {"11", "4096", "65535"}) {
-      const double floor = times_[std::string("TraceFloor/") + n];
-      out << std::setw(8) << n << std::setw(10) << times_[std::string("CopyAssign/") + n] / floor
-          << std::setw(12) << times_[std::string("CopyConstruct/") + n] / floor << std::setw(14)
-          << times_[std::string("StdStringAssign/") + n] / floor << '\n';
+    for (const std::int64_t n : kLengths) {
+      const std::string suffix = "/" + std::to_string(n);
+      const auto floor = medians_.find("TraceFloor" + suffix);
+      const auto assign = medians_.find("CopyAssign" + suffix);
+      const auto construct = medians_.find("CopyConstruct" + suffix);
+      if (floor == medians_.end() || assign == medians_.end() || construct == medians_.end()) {
+        continue;
+      }
+      out << std::setw(8) << n << std::setw(10) << assign->second / floor->second << std::setw(12)
+          << construct->second / floor->second << '\n';
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::DiscardBuffer discard;
-  std::streambuf* const saved = std::cout.rdbuf(&discard);
   benchmark::Initialize(&argc, argv);
-  // The report goes to standard output through a stream of its own.
-  std::ostream console(saved);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  // The strings' trace goes to a buffer that discards; the report goes to
+  // standard output through a stream of its own.
+  bench::DiscardBuffer discard;
+  std::streambuf* const standardOutput = std::cout.rdbuf(&discard);
+  std::ostream console(standardOutput);
   RatioReporter reporter;
   reporter.SetOutputStream(&console);
   reporter.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::cout.rdbuf(standardOutput);
   benchmark::Shutdown();
-  std::cout.rdbuf(saved);
   return 0;
 }

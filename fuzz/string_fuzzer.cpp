@@ -120,10 +120,14 @@ class Harness {
       }
       case 1: {  // construct from a long text, up to twice the 16-bit range
         const std::size_t slot = in.slot();
-        const std::size_t size = in.u16() + ((in.byte() & 1U) != 0 ? 65536U : 0U);
-        std::string text(size, 'a');
+        // One field per statement, so every compiler reads them in this order.
+        const std::size_t low = in.u16();
+        const std::size_t high = (in.byte() & 1U) != 0 ? 65536U : 0U;
+        const std::size_t size = high + low;
+        std::string text;
+        text.reserve(size);
         for (std::size_t i = 0; i < size; ++i) {
-          text[i] = static_cast<char>('a' + i % 26);
+          text += static_cast<char>('a' + i % 26);
         }
         strings_[slot].emplace(text.c_str());
         model_[slot] = text.substr(0, size % 65536);

@@ -1,36 +1,28 @@
 # Runs a command and checks what it did: its exit status, its standard output
 # and its standard error. Any difference fails with a message.
 #
-#   cmake [-DSTATUS=<n>] [-DEXPECTED=<file> | -DSTDOUT_MATCH=<regex>]
+#   cmake -DCOMMAND_COUNT=<n> -DCOMMAND_0=<program> [-DCOMMAND_1=<argument> ...]
+#         [-DSTATUS=<n>] [-DEXPECTED=<file> | -DSTDOUT_MATCH=<regex>]
 #         [-DSTDERR=<text> | -DSTDERR_MATCH=<regex>] [-DLINE_END=CRLF]
-#         -DACTUAL=<file> -P check_run.cmake -- <program> [args...]
+#         -DACTUAL=<file> -P check_run.cmake
 #
-# STATUS defaults to 0. EXPECTED is a file that standard output must equal byte
-# for byte; with LINE_END=CRLF each of its lines must end in CR LF instead, as
-# the Windows C runtime writes text-mode output. Without EXPECTED or
-# STDOUT_MATCH, standard output is not checked. Standard error must equal
-# STDERR, or match STDERR_MATCH, and is empty by default. Standard output is
-# kept in ACTUAL.
+# Each word of the command comes in a variable of its own, so that no argument
+# is taken for one of cmake's own options. STATUS defaults to 0. EXPECTED is a
+# file that standard output must equal byte for byte; with LINE_END=CRLF each
+# of its lines must end in CR LF instead, as the Windows C runtime writes
+# text-mode output. Without EXPECTED or STDOUT_MATCH, standard output is not
+# checked. Standard error must equal STDERR, or match STDERR_MATCH, and is
+# empty by default. Standard output is kept in ACTUAL.
 cmake_minimum_required(VERSION 3.21...3.25)
 
-# The command is everything after "--", each argument exactly as given.
 set(command "")
-set(after_separator FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE 1 ${last})
-  set(argument "${CMAKE_ARGV${i}}")
-  if(after_separator)
-    if(argument STREQUAL "" OR argument MATCHES ";")
-      message(FATAL_ERROR "cannot pass an empty argument or one with ';': '${argument}'")
-    endif()
-    list(APPEND command "${argument}")
-  elseif(argument STREQUAL "--")
-    set(after_separator TRUE)
+math(EXPR last "${COMMAND_COUNT} - 1")
+foreach(i RANGE ${last})
+  if("${COMMAND_${i}}" STREQUAL "" OR "${COMMAND_${i}}" MATCHES ";")
+    message(FATAL_ERROR "cannot pass an empty argument or one with ';': '${COMMAND_${i}}'")
   endif()
+  list(APPEND command "${COMMAND_${i}}")
 endforeach()
-if(NOT command)
-  message(FATAL_ERROR "no command after '--'")
-endif()
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()

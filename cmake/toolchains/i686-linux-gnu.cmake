@@ -1,0 +1,18 @@
+# Cross-builds for 32-bit x86 Linux with Debian's GNU cross compiler; the
+# programs run natively on an x86-64 kernel.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+
+set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
+
+# The cross packages install the i386 loader and libraries where the system's
+# loader does not look, so each program names them itself.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=ld-linux.so.2
+  OUTPUT_VARIABLE loader OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(IS_ABSOLUTE "${loader}")
+  get_filename_component(loader "${loader}" ABSOLUTE)
+  get_filename_component(target_libraries "${loader}" DIRECTORY)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-Wl,--dynamic-linker=${loader} -Wl,-rpath,${target_libraries}")
+endif()
