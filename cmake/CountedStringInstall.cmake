@@ -15,7 +15,14 @@ install(TARGETS counted_string EXPORT counted_string-targets)
 if(COUNTED_STRING_BUILD_DEMO)
   install(TARGETS counted-string-demo)
 endif()
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The documentation folder is this project's own even when another project
+# has set CMAKE_INSTALL_DOCDIR for itself.
+if(PROJECT_IS_TOP_LEVEL)
+  set(COUNTED_STRING_DOC_DIR ${CMAKE_INSTALL_DOCDIR})
+else()
+  set(COUNTED_STRING_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
+endif()
+install(FILES LICENSE DESTINATION ${COUNTED_STRING_DOC_DIR})
 
 # The CMake package.
 install(EXPORT counted_string-targets

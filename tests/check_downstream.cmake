@@ -5,7 +5,7 @@
 #
 #   cmake -DCONSUME=package|subdirectory|fetchcontent -DGENERATOR=<generator>
 #         -DSETTINGS=<initial cache file> -DBINARY_DIR=<folder> -DEXPECTED=<file>
-#         -P check_downstream.cmake
+#         [-DCONFIG=<configuration>] -P check_downstream.cmake
 #
 # SETTINGS holds the compiler, flags and paths the downstream build must use.
 cmake_minimum_required(VERSION 3.21...3.25)
@@ -22,9 +22,18 @@ endfunction()
 file(REMOVE_RECURSE ${BINARY_DIR})
 run(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/downstream -B ${BINARY_DIR}
   -G ${GENERATOR} -C ${SETTINGS} -DCOUNTED_STRING_CONSUME=${CONSUME})
-run(build ${CMAKE_COMMAND} --build ${BINARY_DIR})
+set(config_option "")
+if(CONFIG)
+  set(config_option --config ${CONFIG})
+endif()
+run(build ${CMAKE_COMMAND} --build ${BINARY_DIR} ${config_option})
 
-execute_process(COMMAND ${BINARY_DIR}/downstream
+# A multi-configuration generator puts the program in a folder of its configuration.
+set(program ${BINARY_DIR}/downstream)
+if(NOT EXISTS ${program})
+  set(program ${BINARY_DIR}/${CONFIG}/downstream)
+endif()
+execute_process(COMMAND ${program}
   OUTPUT_FILE ${BINARY_DIR}/output.txt ERROR_VARIABLE stderr RESULT_VARIABLE status)
 if(NOT status STREQUAL "0" OR NOT stderr STREQUAL "")
   message(FATAL_ERROR "downstream exited with '${status}', not 0; standard error:\n${stderr}")
@@ -37,7 +46,8 @@ if(differs)
 endif()
 
 if(NOT CONSUME STREQUAL "package")
-  run(install ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${BINARY_DIR}/prefix)
+  run(install ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${BINARY_DIR}/prefix
+    ${config_option})
   file(GLOB_RECURSE installed ${BINARY_DIR}/prefix/*)
   if(installed)
     message(FATAL_ERROR "the included counted_string installed files:\n${installed}")

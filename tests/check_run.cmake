@@ -7,7 +7,8 @@
 #         -DACTUAL=<file> -P check_run.cmake
 #
 # Each word of the command comes in a variable of its own, so that no argument
-# is taken for one of cmake's own options. STATUS defaults to 0. EXPECTED is a
+# is taken for one of cmake's own options; a word that a CMake list would
+# change is refused. STATUS defaults to 0. EXPECTED is a
 # file that standard output must equal byte for byte; with LINE_END=CRLF each
 # of its lines must end in CR LF instead, as the Windows C runtime writes
 # text-mode output. Without EXPECTED or STDOUT_MATCH, standard output is not
@@ -18,8 +19,10 @@ cmake_minimum_required(VERSION 3.21...3.25)
 set(command "")
 math(EXPR last "${COMMAND_COUNT} - 1")
 foreach(i RANGE ${last})
-  if("${COMMAND_${i}}" STREQUAL "" OR "${COMMAND_${i}}" MATCHES ";")
-    message(FATAL_ERROR "cannot pass an empty argument or one with ';': '${COMMAND_${i}}'")
+  # A CMake list cannot hold these unchanged, so they are refused, not altered.
+  if("${COMMAND_${i}}" MATCHES "^$|[][;]|\\\\$")
+    message(FATAL_ERROR "cannot pass an empty argument, or one with '[', ']' or ';' "
+      "or ending in '\\': '${COMMAND_${i}}'")
   endif()
   list(APPEND command "${COMMAND_${i}}")
 endforeach()
