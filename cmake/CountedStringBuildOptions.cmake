@@ -14,12 +14,15 @@ if(COUNTED_STRING_BUILD_FUZZERS AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "COUNTED_STRING_BUILD_FUZZERS needs clang (libFuzzer); "
     "the compiler is ${CMAKE_CXX_COMPILER_ID}.")
 endif()
-# MinGW-w64 programs link the C++ runtime into themselves (-static), while a DLL
-# would bring a runtime of its own: the library's trace lines would then go to a
-# std::cout that the program never sees.
-if(MINGW AND BUILD_SHARED_LIBS)
-  message(FATAL_ERROR "The MinGW build is static: with BUILD_SHARED_LIBS=ON the "
-    "programs and the DLL would each hold their own C++ runtime and std::cout. "
+# MinGW-w64 programs linked with -static (as cmake/toolchains/mingw-w64-x86_64.cmake
+# links them) hold the C++ runtime themselves, while a DLL would bring a runtime
+# of its own: the library's trace lines would then go to a std::cout that the
+# program never sees.
+if(MINGW AND BUILD_SHARED_LIBS
+   AND CMAKE_EXE_LINKER_FLAGS MATCHES "(^| )-static(-libstdc\\+\\+)?( |$)")
+  message(FATAL_ERROR "The MinGW build is static: its programs link the C++ runtime "
+    "into themselves (-static in CMAKE_EXE_LINKER_FLAGS), so with BUILD_SHARED_LIBS=ON "
+    "the programs and the DLL would each hold their own std::cout. "
     "Configure with -DBUILD_SHARED_LIBS=OFF.")
 endif()
 if((COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS) AND MSVC)

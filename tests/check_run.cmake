@@ -13,7 +13,8 @@
 # of its lines must end in CR LF instead, as the Windows C runtime writes
 # text-mode output. Without EXPECTED or STDOUT_MATCH, standard output is not
 # checked. Standard error must equal STDERR, or match STDERR_MATCH, and is
-# empty by default. Standard output is kept in ACTUAL.
+# empty by default; it is read as text, so a CR LF line end reads as LF.
+# Standard output is kept in ACTUAL.
 cmake_minimum_required(VERSION 3.21...3.25)
 
 set(command "")

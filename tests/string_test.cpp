@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iomanip>
@@ -52,6 +54,23 @@ std::string repeated(const std::string& line, std::size_t times) {
     out += line;
   }
   return out;
+}
+
+// Compares two traces byte for byte and, where they differ, says where. Unlike
+// EXPECT_EQ it computes no line diff, which for the trace of a copy of 65,535
+// characters would need memory quadratic in its line count.
+::testing::AssertionResult sameTrace(const char* gotExpression, const char* wantExpression,
+                                     const std::string& got, const std::string& want) {
+  if (got == want) {
+    return ::testing::AssertionSuccess();
+  }
+  const auto mismatch = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+  const auto at = static_cast<std::size_t>(mismatch.first - got.begin());
+  const auto line = std::count(want.begin(), mismatch.second, '\n') + 1;
+  return ::testing::AssertionFailure()
+         << gotExpression << " (" << got.size() << " bytes) differs from " << wantExpression << " ("
+         << want.size() << " bytes) first at byte " << at << ", line " << line << ":\n  got:  \""
+         << got.substr(at, 40) << "\"\n  want: \"" << want.substr(at, 40) << '"';
 }
 
 // A stream buffer that keeps what is written and counts flush requests.
@@ -186,7 +205,8 @@ TEST_F(StringTest, CopyConstructorReadsEachCharacterThroughConstIndex) {
     String source(text.c_str());
     output();
     String copy(source);
-    EXPECT_EQ(output(), traces().copyConstructor + repeated(traces().constIndex, text.size()));
+    EXPECT_PRED_FORMAT2(sameTrace, output(),
+                        traces().copyConstructor + repeated(traces().constIndex, text.size()));
     expectHolds(copy, text);
     expectHolds(source, text);
     EXPECT_NE(copy.getText(), source.getText());
@@ -310,7 +330,8 @@ TEST_F(StringTest, AssignmentCopiesEachCharacterThroughConstIndex) {
 
     String& result = (target = source);
     EXPECT_EQ(&result, &target);
-    EXPECT_EQ(output(), traces().assign + repeated(traces().constIndex, c.source.size()));
+    EXPECT_PRED_FORMAT2(sameTrace, output(),
+                        traces().assign + repeated(traces().constIndex, c.source.size()));
     expectHolds(target, c.source);
     expectHolds(source, c.source);
     EXPECT_NE(target.getText(), source.getText());

@@ -8,8 +8,10 @@ namespace counted {
 
 namespace detail {
 // Every file that includes this header constructs one of these before its own
-// namespace-scope objects, as <iostream> does, so `std::cout` is ready for a
-// `String` with static storage in any file and any link order. It runs once
+// objects with static storage, as <iostream> does, so `std::cout` is ready for
+// the strings such a file builds at start-up, in any link order. As with
+// <iostream>, this covers the files that include it: code in a file without
+// it that runs before this file's start-up gets no such promise. It runs once
 // per file at start-up and costs nothing per operation.
 static const std::ios_base::Init initStreams;
 }  // namespace detail
@@ -45,8 +47,9 @@ class String {
   // Makes this string a deep copy of `source`, as the copy constructor does,
   // and releases the buffer it replaces. Strong guarantee: the new buffer is
   // allocated and filled before the old one is released, so if allocation
-  // throws `std::bad_alloc` this string is left unchanged. Assigning a string
-  // to itself writes its trace line and changes nothing.
+  // throws `std::bad_alloc`, or a trace write throws (a `std::cout` with
+  // exceptions enabled), this string is left unchanged and nothing leaks.
+  // Assigning a string to itself writes its trace line and changes nothing.
   String& operator=(const String& source);
 
   // Releases the buffer. Writes nothing.
