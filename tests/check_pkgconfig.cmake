@@ -8,28 +8,19 @@
 #         -DBINARY_DIR=<folder> -DEXPECTED=<file> -DVERSION=<version>
 #         -DTRACE_ENCODING=<encoding> -P check_pkgconfig.cmake
 cmake_minimum_required(VERSION 3.21...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 
 set(ENV{PKG_CONFIG_PATH} ${PKG_CONFIG_PATH})
 
-# Runs one step and gives its standard output; any exit status but 0 fails.
-function(run out step)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE errors
-    RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "${step} failed with '${status}':\n${output}${errors}")
-  endif()
-  set(${out} "${output}" PARENT_SCOPE)
-endfunction()
-
-run(version "pkg-config --modversion" ${PKG_CONFIG} --modversion counted_string)
-run(encoding "pkg-config --variable" ${PKG_CONFIG} --variable=trace_encoding counted_string)
+check_step(version "pkg-config --modversion" ${PKG_CONFIG} --modversion counted_string)
+check_step(encoding "pkg-config --variable" ${PKG_CONFIG} --variable=trace_encoding counted_string)
 if(NOT version STREQUAL VERSION OR NOT encoding STREQUAL TRACE_ENCODING)
   message(FATAL_ERROR "counted_string.pc records version '${version}' and trace encoding "
     "'${encoding}', not '${VERSION}' and '${TRACE_ENCODING}'")
 endif()
 
-run(flags "pkg-config --cflags --libs" ${PKG_CONFIG} --cflags --libs counted_string)
-run(libdir "pkg-config --variable" ${PKG_CONFIG} --variable=libdir counted_string)
+check_step(flags "pkg-config --cflags --libs" ${PKG_CONFIG} --cflags --libs counted_string)
+check_step(libdir "pkg-config --variable" ${PKG_CONFIG} --variable=libdir counted_string)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 separate_arguments(cxxflags UNIX_COMMAND "${CXXFLAGS}")
 separate_arguments(ldflags UNIX_COMMAND "${LDFLAGS}")
@@ -37,18 +28,8 @@ separate_arguments(ldflags UNIX_COMMAND "${LDFLAGS}")
 file(REMOVE_RECURSE ${BINARY_DIR})
 file(MAKE_DIRECTORY ${BINARY_DIR})
 set(program ${BINARY_DIR}/downstream)
-run(ignored compile ${CXX} -std=c++17 ${cxxflags} -o ${program} ${SOURCE} ${flags} ${ldflags})
+check_step(ignored compile ${CXX} -std=c++17 ${cxxflags} -o ${program} ${SOURCE} ${flags} ${ldflags})
 
 # A shared library is found where pkg-config says it is.
 set(ENV{LD_LIBRARY_PATH} ${libdir})
-execute_process(COMMAND ${program} OUTPUT_FILE ${program}.out ERROR_VARIABLE stderr
-  RESULT_VARIABLE status)
-if(NOT status STREQUAL "0" OR NOT stderr STREQUAL "")
-  message(FATAL_ERROR "${program} exited with '${status}', not 0; standard error:\n${stderr}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${program}.out
-  RESULT_VARIABLE differs)
-if(differs)
-  file(READ ${program}.out got)
-  message(FATAL_ERROR "${program}'s output differs from ${EXPECTED}:\n${got}")
-endif()
+check_program_output(${program} ${EXPECTED})
