@@ -3,13 +3,19 @@
 # under PREFIX) was installed.
 #
 #   cmake -DBUILD_DIR=<folder> -DPREFIX=<folder> [-DCONFIG=<configuration>]
-#         "-DFILES=<path>;<path>..." -P check_install.cmake
+#         "-DFILES=<path>;<path>..." -P install.cmake
 cmake_minimum_required(VERSION 3.21...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 
+set(config_option "")
+if(CONFIG)
+  set(config_option --config ${CONFIG})
+endif()
 file(REMOVE_RECURSE ${PREFIX})
-check_step(ignored "cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR}
-  --prefix ${PREFIX} ${check_config_option})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} ${config_option}
+  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "cmake --install failed with '${status}':\n${output}")
+endif()
 
 set(missing "")
 foreach(file IN LISTS FILES)

@@ -1,0 +1,28 @@
+Without CMake, pkg-config gives what a program needs to use the installed
+library; PKG_CONFIG_PATH names the install tree's pkgconfig folder. The module
+records the project's version and the encoding of the trace lines, which a
+program that compares their bytes must know.
+
+  $ test "$(pkg-config --modversion counted_string)" = "$VERSION"
+  $ test "$(pkg-config --variable=trace_encoding counted_string)" = "$TRACE_ENCODING"
+
+A program built with a plain compiler command and pkg-config's flags, and
+nothing else, runs and writes the library's trace lines on its own standard
+output. A shared library is found where pkg-config says it is.
+
+  $ $CXX $CXXFLAGS -std=c++17 -o hello "$TESTDIR/downstream/main.cpp" $(pkg-config --cflags --libs counted_string) $LDFLAGS
+  $ LD_LIBRARY_PATH=$(pkg-config --variable=libdir counted_string) ./hello | iconv -f "$TRACE_ENCODING" -t UTF-8
+  构造函数
+  默认构造函数
+  operator=执行...
+  operator[]const执行
+  operator[]const执行
+  operator[]const执行
+  operator[]const执行
+  operator[]const执行
+  operator[]const执行
+  operator[]const执行
+  operator[]const执行
+  operator[]const执行
+  operator[]const执行
+  downstream
