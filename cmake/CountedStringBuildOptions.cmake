@@ -28,6 +28,14 @@ endif()
 if((COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS) AND MSVC)
   message(FATAL_ERROR "The sanitizer and fuzzer builds need GCC or clang.")
 endif()
+# A library built with sanitizers needs their runtime in every program that
+# links it, which a consumer's build does not give, so such a build installs
+# nothing.
+if(COUNTED_STRING_INSTALL AND (COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS))
+  message(STATUS "Installing nothing: a library built with sanitizers needs their "
+    "runtime in every program that links it")
+  set(COUNTED_STRING_INSTALL OFF)
+endif()
 
 function(counted_string_build_options target)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)

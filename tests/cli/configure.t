@@ -9,3 +9,11 @@ ones it knows.
   
   
   [1]
+
+A build with sanitizers installs nothing, and says why: its library would
+need the sanitizers' runtime in every program that links it.
+
+  $ cmake -S "$SOURCE_DIR" -B sanitized -DCOUNTED_STRING_SANITIZE=ON -DCOUNTED_STRING_BUILD_TESTS=OFF | grep Installing
+  -- Installing nothing: a library built with sanitizers needs their runtime in every program that links it
+  $ cmake --install sanitized --prefix prefix
+  -- Install configuration: "*" (glob)
