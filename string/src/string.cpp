@@ -33,12 +33,12 @@ std::unique_ptr<char[]> copyOf(const String& source, std::uint16_t length) {
 
 }  // namespace
 
-String::String() : length(0), text(nullptr) {
+String::String() {
   announce(trace::kDefaultConstructor);
   text = new char[1]{'\0'};
 }
 
-String::String(const char* source) : length(0), text(nullptr) {
+String::String(const char* source) {
   announce(trace::kTextConstructor);
   const std::size_t fullLength = source == nullptr ? 0 : std::strlen(source);
   // Deliberately modulo 65,536: longer texts keep only that many bytes.
@@ -48,7 +48,7 @@ String::String(const char* source) : length(0), text(nullptr) {
   text[length] = '\0';
 }
 
-String::String(const String& source) : length(0), text(nullptr) {
+String::String(const String& source) {
   announce(trace::kCopyConstructor);
   length = source.getLength();
   text = copyOf(source, length).release();

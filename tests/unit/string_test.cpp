@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "allocation_probe.hpp"
@@ -21,6 +22,10 @@
 namespace {
 
 using counted::String;
+
+// A string is built from a `const char*` only when asked: that constructor is explicit.
+static_assert(std::is_constructible_v<String, const char*>);
+static_assert(!std::is_convertible_v<const char*, String>);
 
 // The trace lines as this build encodes them, read from the readable list next
 // to the tests (converted to the build's encoding when the tests are built).
@@ -46,6 +51,17 @@ const Traces& traces() {
                   byName["index"],   byName["const-index"], byName["assign"]};
   }();
   return loaded;
+}
+
+// `n` letters, a to z over and over. Positions 256 apart hold different
+// letters (up to 13 × 256 apart), so an index that loses its high bits reads
+// a visibly wrong one.
+std::string cycling(std::size_t n) {
+  std::string out(n, ' ');
+  for (std::size_t i = 0; i < n; ++i) {
+    out[i] = static_cast<char>('a' + i % 26);
+  }
+  return out;
 }
 
 std::string repeated(const std::string& line, std::size_t times) {
@@ -199,7 +215,7 @@ TEST_F(StringTest, NullTextBuildsEmptyString) {
 }
 
 TEST_F(StringTest, CopyConstructorReadsEachCharacterThroughConstIndex) {
-  const std::string cases[] = {"", "a", "hello world", std::string(65535, 'z')};
+  const std::string cases[] = {"", "a", "hello world", cycling(65535)};
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.size());
     String source(text.c_str());
@@ -242,24 +258,30 @@ TEST_F(StringTest, DestructorWritesNothing) {
 
 TEST_F(StringTest, IndexYieldsCharacterTerminatorOrLastCharacter) {
   struct Case {
-    const char* text;
+    std::string text;
     std::uint16_t index;
     char expected;
   };
+  const std::string long300 = cycling(300);
   const Case cases[] = {
       {"name", 0, 'n'},
       {"name", 3, 'e'},
       {"name", 4, '\0'},
       {"name", 5, 'e'},
       {"name", 65535, 'e'},
+      // Above 255 every bit of the index counts.
+      {long300, 256, long300[256]},
+      {long300, 299, long300[299]},
+      {long300, 300, '\0'},
+      {long300, 301, long300[299]},
       // An empty string has no last character: every index reaches its terminator.
       {"", 0, '\0'},
       {"", 1, '\0'},
       {"", 65535, '\0'},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.text + "\"[" + std::to_string(c.index) + "]");
-    String s(c.text);
+    SCOPED_TRACE("\"" + c.text.substr(0, 12) + "\"[" + std::to_string(c.index) + "]");
+    String s(c.text.c_str());
     const String& constant = s;
     output();
 
@@ -273,11 +295,12 @@ TEST_F(StringTest, IndexYieldsCharacterTerminatorOrLastCharacter) {
 
 TEST_F(StringTest, ModifiableIndexWritesIntoTheBuffer) {
   struct Case {
-    const char* text;
+    std::string text;
     std::uint16_t index;
     char stored;
-    const char* expected;
+    std::string expected;
   };
+  const std::string long300 = cycling(300);
   const Case cases[] = {
       {"name", 0, 'N', "Name"},
       {"name", 3, 'E', "namE"},
@@ -285,10 +308,11 @@ TEST_F(StringTest, ModifiableIndexWritesIntoTheBuffer) {
       {"name", 65535, '!', "nam!"},  // beyond the end: the last character
       {"name", 4, '\0', "name"},     // the terminator, which may only hold NUL
       {"", 7, '\0', ""},             // an empty string's terminator
+      {long300, 290, '!', long300.substr(0, 290) + "!" + long300.substr(291)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.text + "\"[" + std::to_string(c.index) + "]");
-    String s(c.text);
+    SCOPED_TRACE("\"" + c.text.substr(0, 12) + "\"[" + std::to_string(c.index) + "]");
+    String s(c.text.c_str());
     const char* const buffer = s.getText();
     output();
     s[c.index] = c.stored;
@@ -319,7 +343,7 @@ TEST_F(StringTest, AssignmentCopiesEachCharacterThroughConstIndex) {
       {"", "hello world"},
       {"hello world", "name"},
       {"name", ""},
-      {"short", std::string(65535, 'q')},
+      {"short", cycling(65535)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.target.substr(0, 12) + "\" = \"" + c.source.substr(0, 12) + "\"");

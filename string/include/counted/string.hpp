@@ -6,16 +6,6 @@
 
 namespace counted {
 
-namespace detail {
-// Every file that includes this header constructs one of these before its own
-// objects with static storage, as <iostream> does, so `std::cout` is ready for
-// the strings such a file builds at start-up, in any link order. As with
-// <iostream>, this covers the files that include it: code in a file without
-// it that runs before this file's start-up gets no such promise. It runs once
-// per file at start-up and costs nothing per operation.
-static const std::ios_base::Init initStreams;
-}  // namespace detail
-
 // A counted text string that owns its characters and announces its work.
 //
 // Each `String` holds up to 65,535 bytes in a NUL-terminated buffer of its
@@ -26,8 +16,12 @@ static const std::ios_base::Init initStreams;
 // the read-only `operator[]`, so copying n characters writes n extra lines.
 // The accessors and the destructor write nothing.
 //
-// The type declares no move operations on purpose: a move would skip the
-// trace, so rvalues are copied as well.
+// The type declares no move operations on purpose, so that every copy shows:
+// a move could announce itself too, but there is none, so an rvalue is copied,
+// and traced as a copy.
+//
+// It takes no lock: the trace lines of operations in different threads can
+// interleave, and one string must not be changed by two threads at once.
 class String {
  public:
   // Builds an empty string in a buffer of one byte.
@@ -47,8 +41,11 @@ class String {
   // Makes this string a deep copy of `source`, as the copy constructor does,
   // and releases the buffer it replaces. Strong guarantee: the new buffer is
   // allocated and filled before the old one is released, so if allocation
-  // throws `std::bad_alloc`, or a trace write throws (a `std::cout` with
-  // exceptions enabled), this string is left unchanged and nothing leaks.
+  // throws `std::bad_alloc`, or a trace write throws, this string is left
+  // unchanged and nothing leaks. A trace write throws where `std::cout` has
+  // exceptions enabled and the write fails; with `std::unitbuf` set as well,
+  // a failed flush in the stream's own sentry cannot throw, and libstdc++ ends
+  // the program in `std::terminate` instead (libc++ ignores the failure).
   // Assigning a string to itself writes its trace line and changes nothing.
   String& operator=(const String& source);
 
@@ -76,9 +73,29 @@ class String {
   // The buffer position that `index` refers to; always within the buffer.
   [[nodiscard]] std::uint16_t position(std::uint16_t index) const noexcept;
 
-  std::uint16_t length;
-  char* text;
+  std::uint16_t length = 0;
+  char* text = nullptr;
 };
+
+namespace detail {
+// Every file that includes this header constructs one of these before its own
+// objects with static storage, as <iostream> does, so `std::cout` is ready for
+// the strings such a file builds at start-up, in any link order. As with
+// <iostream>, this covers the files that include it: code in a file without
+// it that runs before this file's start-up gets no such promise. It runs once
+// per file at start-up and costs nothing per operation. It is a global object
+// with a constructor and a destructor on purpose, so clang's warnings about
+// such objects are silenced for it alone.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wglobal-constructors"
+#pragma clang diagnostic ignored "-Wexit-time-destructors"
+#endif
+static const std::ios_base::Init initStreams;
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+}  // namespace detail
 
 }  // namespace counted
 
