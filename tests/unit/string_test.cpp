@@ -139,8 +139,11 @@ class StringTest : public ::testing::Test {
   }
 
   // From here on, std::cout takes `accepted` writes, then throws
-  // std::ios_base::failure, as a caller's stream with badbit exceptions does.
+  // std::ios_base::failure, as a caller's stream with badbit exceptions does
+  // over a device that fails. The stream buffers (no std::unitbuf): that is
+  // the case in which the strong guarantee holds on every standard library.
   void throwAfterWrites(int accepted) {
+    ASSERT_FALSE(std::cout.flags() & std::ios::unitbuf);
     std::cout.exceptions(std::ios::goodbit);
     refusing_.emplace(accepted);
     std::cout.rdbuf(&*refusing_);
