@@ -17,7 +17,10 @@ counted::String namedLocal() {
   return local;
 }
 
-counted::String parameter(counted::String s) { return s; }
+// Taken by value on purpose: returning a by-value parameter is the point.
+counted::String parameter(counted::String s) {  // NOLINT(performance-unnecessary-value-param)
+  return s;
+}
 
 }  // namespace
 
