@@ -4,9 +4,9 @@
 # is N, not 0. cram runs it; `cram3 -i` takes a changed output into the file.
 #
 #   counted_string_add_programs(<target>...)
-#     Puts each target on the transcripts' PATH under its own name, started as
-#     this build starts its programs: natively, or under the cross-compiling
-#     emulator.
+#     Puts each target's program on the transcripts' PATH under the name of its
+#     file (without .exe), started as this build starts its programs: natively,
+#     or under the cross-compiling emulator.
 #   counted_string_add_transcripts(<group> <file>... [ENVIRONMENT <NAME=value>...])
 #     Adds one test per file, `<group>.<file name without .t>`. Besides the
 #     ENVIRONMENT given, every transcript sees TRACE_ENCODING, the encoding of
@@ -49,7 +49,8 @@ _counted_string_launcher(cmake ${CMAKE_COMMAND})
 
 function(counted_string_add_programs)
   foreach(target IN LISTS ARGN)
-    _counted_string_launcher(${target} ${_counted_string_runner} $<TARGET_FILE:${target}>)
+    _counted_string_launcher($<TARGET_FILE_BASE_NAME:${target}>
+      ${_counted_string_runner} $<TARGET_FILE:${target}>)
   endforeach()
 endfunction()
 

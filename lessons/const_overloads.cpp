@@ -1,9 +1,10 @@
 // Which operator[] runs?
 //
 // Watch for: reading s[0] from a string that is not const runs the modifiable
-// operator[], although nothing is changed. Only a const string, or
-// std::as_const, runs the read-only one: overload resolution looks at the
-// object, not at what you do with the result.
+// operator[], although nothing is changed. The read-only one runs only when
+// the string is reached as const: a const string, a const reference to it, or
+// std::as_const. Overload resolution looks at the expression the call is made
+// on, not at what you do with the result.
 #include <counted/string.hpp>
 
 #include <iostream>

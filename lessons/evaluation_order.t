@@ -1,3 +1,5 @@
+`s` is built from "hi" (构造函数).
+
 In `std::cout << "first: " << s[0] << '\n';` C++17 evaluates the operands of
 << from left to right: "first: " is written, then `s[0]` runs and writes its
 trace line, and only then is the character written. So the trace line ends up

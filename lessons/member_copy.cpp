@@ -1,6 +1,6 @@
 // A class that holds a String.
 //
-// Watch for: Named declares no copy operations, so the compiler's copy
+// Watch for: Named declares no copy operations, so the compiler's copy it
 // member by member, and that copy is deep because String's own is. Moving a
 // Named moves its members, and String, with no move constructor, copies.
 #include <counted/string.hpp>

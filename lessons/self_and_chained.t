@@ -1,3 +1,5 @@
+`a`, `b` and `c` are built from "hi", "abc" and "wxyz" (构造函数, three times).
+
 `a = alias;`, where `alias` refers to `a`, is a self-assignment: operator=
 writes its line and finds the source is the string itself, so it copies
 nothing and changes nothing.

@@ -1,8 +1,9 @@
 // Swapping two strings.
 //
 // Watch for: the classic swap through a temporary is one copy construction
-// and two assignments, so it copies the characters three times over. With no
-// move operations, std::swap does exactly the same.
+// and two assignments, so it copies three strings' worth of characters: a's
+// twice and b's once. With no move operations, std::swap does exactly the
+// same.
 #include <counted/string.hpp>
 
 #include <iostream>

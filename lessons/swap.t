@@ -1,8 +1,9 @@
-The classic swap through a temporary, `String t(a); a = b; b = t;`, is one
-copy construction and two assignments: with two characters in each string,
-it copies six characters, three times the length. std::swap does the same
-three steps through std::move; String has no move operations, so each step
-is a copy again, and it costs exactly as much.
+`a` and `b` are built from "ab" and "yz" (构造函数, twice). The classic swap
+through a temporary, `String t(a); a = b; b = t;`, is one copy construction
+and two assignments: it copies three strings' worth of characters, `a`'s
+twice and `b`'s once, six in all here. std::swap does the same three steps
+through std::move; String has no move operations, so each step is a copy
+again, and it costs exactly as much.
 
   $ swap | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数

@@ -1,9 +1,10 @@
 // A growing std::vector<String>.
 //
 // Watch for: a vector that is full gets a larger buffer and copies every
-// element into it, because String has no move constructor; five push_backs
-// copy far more than five strings. With room reserved first, each push_back
-// copies just the one string it is given.
+// element into it (it would move them only with a move constructor that
+// cannot throw, and String has none); five push_backs copy far more than five
+// strings. With room reserved first, each push_back copies just the one
+// string it is given.
 #include <counted/string.hpp>
 
 #include <iostream>

@@ -1,6 +1,7 @@
-A std::vector<String> that is full gets a larger buffer and copies every
-string into it, besides the new one; String has no move constructor, so
-nothing is moved.
+`s` is built from "hi" (构造函数). A std::vector<String> that is full gets a
+larger buffer and copies every string into it, besides the new one: it would
+move them only with a move constructor that cannot throw, and String has no
+move constructor at all.
 
 Before each push_back the program prints the vector's size and capacity.
 The first push_back copies `s` into a new buffer of one. The second finds it
@@ -11,9 +12,9 @@ constructions for five strings. With `reserve(5)` first, each push_back
 copies only the string it is given: five in all.
 
 The capacities follow the standard library's growth policy. libstdc++ and
-libc++, the libraries this transcript is checked with, double a full vector's
-capacity; a library that grows by another factor reallocates at other sizes
-and copies another number of times.
+libc++, the libraries this transcript is checked with, grow a full vector to
+twice its size (to one, from empty); a library that grows by another factor
+reallocates at other sizes and copies another number of times.
 
   $ vector_growth | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数

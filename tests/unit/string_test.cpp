@@ -53,9 +53,9 @@ const Traces& traces() {
   return loaded;
 }
 
-// `n` letters, a to z over and over. Positions 256 apart hold different
-// letters (up to 13 × 256 apart), so an index that loses its high bits reads
-// a visibly wrong one.
+// `n` letters, a to z over and over. Positions a multiple of 256 apart, and
+// fewer than 13 × 256 apart, hold different letters, so an index that loses
+// its high bits reads a visibly wrong one.
 std::string cycling(std::size_t n) {
   std::string out(n, ' ');
   for (std::size_t i = 0; i < n; ++i) {
@@ -140,8 +140,8 @@ class StringTest : public ::testing::Test {
 
   // From here on, std::cout takes `accepted` writes, then throws
   // std::ios_base::failure, as a caller's stream with badbit exceptions does
-  // over a device that fails. The stream buffers (no std::unitbuf): that is
-  // the case in which the strong guarantee holds on every standard library.
+  // over a device that fails. std::unitbuf is not set: that is the case in
+  // which the strong guarantee holds on every standard library.
   void throwAfterWrites(int accepted) {
     ASSERT_FALSE(std::cout.flags() & std::ios::unitbuf);
     std::cout.exceptions(std::ios::goodbit);

@@ -16,12 +16,14 @@ namespace counted {
 // the read-only `operator[]`, so copying n characters writes n extra lines.
 // The accessors and the destructor write nothing.
 //
-// The type declares no move operations on purpose, so that every copy shows:
-// a move could announce itself too, but there is none, so an rvalue is copied,
-// and traced as a copy.
+// The type declares no move operations on purpose, so that every copy shows.
+// A move could announce itself too, but there is none: wherever one would run
+// (assignment from a temporary, `std::move`, returning a by-value parameter),
+// the copy operation runs instead, and is traced as a copy.
 //
 // It takes no lock: the trace lines of operations in different threads can
-// interleave, and one string must not be changed by two threads at once.
+// interleave, and a string must not be used in one thread while another
+// thread changes it.
 class String {
  public:
   // Builds an empty string in a buffer of one byte.
@@ -43,9 +45,10 @@ class String {
   // allocated and filled before the old one is released, so if allocation
   // throws `std::bad_alloc`, or a trace write throws, this string is left
   // unchanged and nothing leaks. A trace write throws where `std::cout` has
-  // exceptions enabled and the write fails; with `std::unitbuf` set as well,
-  // a failed flush in the stream's own sentry cannot throw, and libstdc++ ends
-  // the program in `std::terminate` instead (libc++ ignores the failure).
+  // exceptions enabled and the write fails, unless `std::unitbuf` is set too:
+  // then each write flushes in the stream's own sentry, where a failure cannot
+  // throw, and libstdc++ ends the program in `std::terminate`, while libc++
+  // sets badbit without throwing and the assignment completes.
   // Assigning a string to itself writes its trace line and changes nothing.
   String& operator=(const String& source);
 
