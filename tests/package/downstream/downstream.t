@@ -1,6 +1,7 @@
-The program builds "downstream", assigns it to a string built empty and
-prints the copy: the trace lines of both constructions and of the assignment,
-one more for each of the 10 characters it copies, then the copy's text.
+The program builds a string from "downstream", assigns it to a string built
+empty and prints the copy: the trace lines of both constructions and of the
+assignment, one more for each of the 10 characters it copies, then the
+copy's text. It exits with 1 unless the copy is deep.
 
   $ downstream | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数
