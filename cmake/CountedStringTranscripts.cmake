@@ -19,7 +19,10 @@ if(NOT COUNTED_STRING_CRAM OR NOT COUNTED_STRING_BASH)
     "them (Debian: python3-cram), or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF.")
 endif()
 
-# One folder of launchers for every transcript, one per configuration.
+# One folder of launchers for every transcript, one per configuration, made
+# afresh by each configure, so that no program left from an earlier one can
+# stand in for a program that is no longer added.
+file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/transcript-path)
 set(COUNTED_STRING_LAUNCHER_DIR ${PROJECT_BINARY_DIR}/transcript-path/$<CONFIG>)
 
 # A Windows program writes CR LF line ends; its launcher turns them back into
@@ -57,7 +60,7 @@ endfunction()
 function(counted_string_add_transcripts group)
   cmake_parse_arguments(PARSE_ARGV 1 transcript "" "" "ENVIRONMENT")
   foreach(file IN LISTS transcript_UNPARSED_ARGUMENTS)
-    get_filename_component(name ${file} NAME_WE)
+    get_filename_component(name ${file} NAME_WLE)
     add_test(NAME ${group}.${name}
       COMMAND ${CMAKE_COMMAND} -E env
         PATH=${COUNTED_STRING_LAUNCHER_DIR}:$ENV{PATH}

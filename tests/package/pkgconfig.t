@@ -1,7 +1,14 @@
 Without CMake, pkg-config gives what a program needs to use the installed
-library; PKG_CONFIG_PATH names the install tree's pkgconfig folder. The module
-records the project's version and the encoding of the trace lines, which a
-program that compares their bytes must know.
+library. The install tree is in the build folder, whose path may hold spaces
+or brackets, and pkg-config escapes those for a shell to read back, which a
+plain `$(pkg-config ...)` does not do; so the module is found through a link
+from here.
+
+  $ ln -s "$PREFIX" prefix
+  $ export PKG_CONFIG_PATH="$PWD/prefix/$PKGCONFIG_DIR"
+
+The module records the project's version and the encoding of the trace
+lines, which a program that compares their bytes must know.
 
   $ test "$(pkg-config --modversion counted_string)" = "$VERSION"
   $ test "$(pkg-config --variable=trace_encoding counted_string)" = "$TRACE_ENCODING"
