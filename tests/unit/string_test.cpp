@@ -2,26 +2,182 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <new>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
-#include "string_fixture.hpp"
+#include "allocation_probe.hpp"
 
 namespace {
 
 using counted::String;
-using counted_test::cycling;
-using counted_test::expectHolds;
-using counted_test::repeated;
-using counted_test::sameTrace;
-using counted_test::StringTest;
-using counted_test::traces;
 
 // A string is built from a `const char*` only when asked: that constructor is explicit.
 static_assert(std::is_constructible_v<String, const char*>);
 static_assert(!std::is_convertible_v<const char*, String>);
+
+// The trace lines as this build encodes them, read from the readable list next
+// to the tests (converted to the build's encoding when the tests are built).
+struct Traces {
+  std::string defaultConstructor;
+  std::string textConstructor;
+  std::string copyConstructor;
+  std::string index;
+  std::string constIndex;
+  std::string assign;
+};
+
+const Traces& traces() {
+  static const Traces loaded = [] {
+    std::ifstream file(COUNTED_STRING_TRACE_TEXTS, std::ios::binary);
+    std::map<std::string, std::string> byName;
+    std::string line;
+    while (std::getline(file, line)) {
+      const std::size_t space = line.find(' ');
+      byName[line.substr(0, space)] = line.substr(space + 1) + '\n';
+    }
+    return Traces{byName["default"], byName["text"],        byName["copy"],
+                  byName["index"],   byName["const-index"], byName["assign"]};
+  }();
+  return loaded;
+}
+
+// `n` letters, a to z over and over. Positions a multiple of 256 apart, and
+// fewer than 13 × 256 apart, hold different letters, so an index that loses
+// its high bits reads a visibly wrong one.
+std::string cycling(std::size_t n) {
+  std::string out(n, ' ');
+  for (std::size_t i = 0; i < n; ++i) {
+    out[i] = static_cast<char>('a' + i % 26);
+  }
+  return out;
+}
+
+std::string repeated(const std::string& line, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) {
+    out += line;
+  }
+  return out;
+}
+
+// Compares two traces byte for byte and, where they differ, says where. Unlike
+// EXPECT_EQ it computes no line diff, which for the trace of a copy of 65,535
+// characters would need memory quadratic in its line count.
+::testing::AssertionResult sameTrace(const char* gotExpression, const char* wantExpression,
+                                     const std::string& got, const std::string& want) {
+  if (got == want) {
+    return ::testing::AssertionSuccess();
+  }
+  const auto mismatch = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+  const auto at = static_cast<std::size_t>(mismatch.first - got.begin());
+  const auto line = std::count(want.begin(), mismatch.second, '\n') + 1;
+  return ::testing::AssertionFailure()
+         << gotExpression << " (" << got.size() << " bytes) differs from " << wantExpression << " ("
+         << want.size() << " bytes) first at byte " << at << ", line " << line << ":\n  got:  \""
+         << got.substr(at, 40) << "\"\n  want: \"" << want.substr(at, 40) << '"';
+}
+
+// A stream buffer that keeps what is written and counts flush requests.
+class CaptureBuffer : public std::stringbuf {
+ public:
+  [[nodiscard]] int flushes() const { return flushes_; }
+
+ protected:
+  int sync() override {
+    ++flushes_;
+    return std::stringbuf::sync();
+  }
+
+ private:
+  int flushes_ = 0;
+};
+
+// A stream buffer that takes the first `accepted` writes and refuses the rest,
+// as a device that fails part-way through would.
+class RefusingBuffer : public std::streambuf {
+ public:
+  explicit RefusingBuffer(int accepted) : accepted_(accepted) {}
+
+ protected:
+  std::streamsize xsputn(const char* /*s*/, std::streamsize n) override {
+    if (accepted_ == 0) {
+      return 0;
+    }
+    --accepted_;
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    return xsputn(nullptr, 1) == 1 ? traits_type::not_eof(c) : traits_type::eof();
+  }
+
+ private:
+  int accepted_;
+};
+
+// Sends std::cout into a capture buffer for the length of each test.
+class StringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(traces().assign.empty()) << "cannot read " << COUNTED_STRING_TRACE_TEXTS;
+    saved_ = std::cout.rdbuf(&capture_);
+  }
+  void TearDown() override {
+    std::cout.exceptions(std::ios::goodbit);
+    std::cout.rdbuf(saved_);
+  }
+
+  // From here on, std::cout takes `accepted` writes, then throws
+  // std::ios_base::failure, as a caller's stream with badbit exceptions does
+  // over a device that fails. std::unitbuf is not set: that is the case in
+  // which the strong guarantee holds on every standard library.
+  void throwAfterWrites(int accepted) {
+    ASSERT_FALSE(std::cout.flags() & std::ios::unitbuf);
+    std::cout.exceptions(std::ios::goodbit);
+    refusing_.emplace(accepted);
+    std::cout.rdbuf(&*refusing_);
+    std::cout.exceptions(std::ios::badbit);
+  }
+
+  // What has been written to std::cout since the last call.
+  std::string output() {
+    std::string written = capture_.str();
+    capture_.str("");
+    return written;
+  }
+
+  [[nodiscard]] int flushes() const { return capture_.flushes(); }
+
+ private:
+  CaptureBuffer capture_;
+  std::optional<RefusingBuffer> refusing_;
+  std::streambuf* saved_ = nullptr;
+};
+
+// Checks that `s` holds exactly `expected` in a terminated buffer.
+void expectHolds(const String& s, std::string_view expected) {
+  ASSERT_NE(s.getText(), nullptr);
+  EXPECT_EQ(s.getLength(), expected.size());
+  EXPECT_EQ(std::string_view(s.getText(), s.getLength()), expected);
+  EXPECT_EQ(s.getText()[s.getLength()], '\0');
+}
+
+allocation_probe::Counts allocationsSince(const allocation_probe::Counts& before) {
+  const allocation_probe::Counts now = allocation_probe::counts();
+  return {now.allocations - before.allocations, now.bytes - before.bytes,
+          now.releases - before.releases};
+}
 
 // --- Construction -----------------------------------------------------------
 
@@ -245,6 +401,135 @@ TEST_F(StringTest, ChainedAssignmentRunsInnerAssignmentFirst) {
   expectHolds(second, "name");
   EXPECT_NE(first.getText(), second.getText());
   EXPECT_NE(second.getText(), third.getText());
+}
+
+// --- Output stream ----------------------------------------------------------
+
+TEST_F(StringTest, NoOperationFlushesTheStream) {
+  String a("abc");
+  String b;
+  const String c(a);
+  b = a;
+  const String& alias = b;
+  b = alias;
+  b[1] = 'x';
+  EXPECT_EQ(static_cast<const String&>(b)[1], 'x');
+  EXPECT_EQ(c[0], 'a');
+  EXPECT_EQ(flushes(), 0);
+}
+
+TEST_F(StringTest, TraceLeavesCallersWidthAndFillForTheCallersOutput) {
+  const String s("hello");
+  output();
+  std::cout << std::setfill('*') << std::setw(4) << s[0] << '|';
+  EXPECT_EQ(output(), traces().constIndex + "***h|");
+  std::cout << std::setfill(' ');
+}
+
+// --- Memory -----------------------------------------------------------------
+
+TEST_F(StringTest, EachConstructionAndRealAssignmentMakesOneBuffer) {
+  auto before = allocation_probe::counts();
+  {
+    String empty;
+    String hello("hello world");
+    String copy(hello);
+    EXPECT_EQ(allocationsSince(before).allocations, 3);
+    EXPECT_EQ(allocationsSince(before).bytes, 1 + 12 + 12);
+
+    before = allocation_probe::counts();
+    empty = hello;
+    EXPECT_EQ(allocationsSince(before).allocations, 1);
+    EXPECT_EQ(allocationsSince(before).bytes, 12);
+    EXPECT_EQ(allocationsSince(before).releases, 1);
+
+    before = allocation_probe::counts();
+    const String& alias = empty;
+    empty = alias;
+    static_cast<void>(hello[3]);
+    static_cast<void>(static_cast<const String&>(hello)[3]);
+    static_cast<void>(hello.getLength());
+    static_cast<void>(hello.getText());
+    EXPECT_EQ(allocationsSince(before).allocations, 0);
+    EXPECT_EQ(allocationsSince(before).releases, 0);
+    before = allocation_probe::counts();
+  }
+  // Each of the three strings releases the one buffer it holds.
+  EXPECT_EQ(allocationsSince(before).releases, 3);
+}
+
+TEST_F(StringTest, FailedAssignmentLeavesTargetUnchanged) {
+  const String source("hello world");
+  String target("name");
+  const char* const buffer = target.getText();
+  output();
+
+  allocation_probe::failNextAllocation();
+  EXPECT_THROW(target = source, std::bad_alloc);
+  EXPECT_EQ(output(), traces().assign);
+  expectHolds(target, "name");
+  EXPECT_EQ(target.getText(), buffer);
+
+  // The string is still fully usable afterwards.
+  target = source;
+  expectHolds(target, "hello world");
+}
+
+TEST_F(StringTest, FailedAllocationReachesTheCallerAfterTheTrace) {
+  const String source("abc");
+  output();
+  allocation_probe::failNextAllocation();
+  EXPECT_THROW(const String s, std::bad_alloc);
+  allocation_probe::failNextAllocation();
+  EXPECT_THROW(const String s("text"), std::bad_alloc);
+  allocation_probe::failNextAllocation();
+  EXPECT_THROW(const String s(source), std::bad_alloc);
+  EXPECT_EQ(output(),
+            traces().defaultConstructor + traces().textConstructor + traces().copyConstructor);
+}
+
+// A trace write that throws part-way through a copy, with `accepted` writes
+// taken before it, and how many buffers the copy has begun by then.
+struct StreamFailure {
+  int accepted;
+  std::size_t allocations;
+};
+
+// Copying "hello world" writes 12 lines: the operation's own, then one per character.
+constexpr StreamFailure kStreamFailures[] = {
+    {0, 0},   // the operation's own line
+    {1, 1},   // the first character's
+    {6, 1},   // a middle character's
+    {11, 1},  // the last character's
+};
+
+TEST_F(StringTest, ThrowingStreamDuringCopyConstructionLeaksNothing) {
+  const String source("hello world");
+  for (const StreamFailure& failure : kStreamFailures) {
+    SCOPED_TRACE(failure.accepted);
+    throwAfterWrites(failure.accepted);
+    const auto before = allocation_probe::counts();
+    EXPECT_THROW(const String copy(source), std::ios_base::failure);
+    EXPECT_EQ(allocationsSince(before).allocations, failure.allocations);
+    EXPECT_EQ(allocationsSince(before).releases, failure.allocations);
+    expectHolds(source, "hello world");
+  }
+}
+
+TEST_F(StringTest, ThrowingStreamLeavesAssignmentTargetUnchangedAndLeaksNothing) {
+  const String source("hello world");
+  String target("name");
+  const char* const buffer = target.getText();
+  for (const StreamFailure& failure : kStreamFailures) {
+    SCOPED_TRACE(failure.accepted);
+    throwAfterWrites(failure.accepted);
+    const auto before = allocation_probe::counts();
+    EXPECT_THROW(target = source, std::ios_base::failure);
+    EXPECT_EQ(allocationsSince(before).allocations, failure.allocations);
+    EXPECT_EQ(allocationsSince(before).releases, failure.allocations);
+    expectHolds(target, "name");
+    EXPECT_EQ(target.getText(), buffer);
+  }
 }
 
 }  // namespace
