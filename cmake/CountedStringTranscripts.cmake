@@ -18,6 +18,10 @@ if(NOT COUNTED_STRING_CRAM OR NOT COUNTED_STRING_BASH)
   message(FATAL_ERROR "The tests need cram and bash to run their transcripts: install "
     "them (Debian: python3-cram), or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF.")
 endif()
+# How a transcript is run: bash with pipefail, so that a program failing
+# inside a pipe still shows its status.
+set(COUNTED_STRING_TRANSCRIPT_RUNNER
+  ${COUNTED_STRING_CRAM} --shell=${COUNTED_STRING_BASH} "--shell-opts=-o pipefail")
 
 # One folder of launchers for every transcript, one per configuration, made
 # afresh by each configure, so that no program left from an earlier one can
@@ -66,7 +70,7 @@ function(counted_string_add_transcripts group)
         PATH=${COUNTED_STRING_LAUNCHER_DIR}:$ENV{PATH}
         TRACE_ENCODING=${COUNTED_STRING_TRACE_ENCODING}
         ${transcript_ENVIRONMENT}
-        ${COUNTED_STRING_CRAM} --shell=${COUNTED_STRING_BASH} "--shell-opts=-o pipefail" ${file}
+        ${COUNTED_STRING_TRANSCRIPT_RUNNER} ${file}
       # From the file's own folder, so that `cram3 -i` can patch it.
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   endforeach()
