@@ -1,12 +1,10 @@
 #include <counted/string.hpp>
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string_view>
 
+#include "buffer.hpp"
 #include "trace_texts.hpp"
 
 namespace counted {
@@ -18,19 +16,6 @@ void announce(std::string_view line) {
   std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-// A new buffer of `length` + 1 bytes holding `source`'s first `length`
-// characters, read through its read-only operator[], and a terminator. The
-// buffer is owned by the unique_ptr until the caller takes it, so nothing
-// leaks if a trace write throws.
-std::unique_ptr<char[]> copyOf(const String& source, std::uint16_t length) {
-  std::unique_ptr<char[]> buffer(new char[std::size_t{length} + 1]);
-  for (std::uint16_t i = 0; i < length; ++i) {
-    buffer[i] = source[i];
-  }
-  buffer[length] = '\0';
-  return buffer;
-}
-
 }  // namespace
 
 String::String() {
@@ -40,18 +25,14 @@ String::String() {
 
 String::String(const char* source) {
   announce(trace::kTextConstructor);
-  const std::size_t fullLength = source == nullptr ? 0 : std::strlen(source);
-  // Deliberately modulo 65,536: longer texts keep only that many bytes.
-  length = static_cast<std::uint16_t>(fullLength);
-  text = new char[std::size_t{length} + 1];
-  std::copy_n(source, length, text);
-  text[length] = '\0';
+  length = buffer::lengthOf(source);
+  text = buffer::textCopy(source, length);
 }
 
 String::String(const String& source) {
   announce(trace::kCopyConstructor);
   length = source.getLength();
-  text = copyOf(source, length).release();
+  text = buffer::copyOf(source, length).release();
 }
 
 String& String::operator=(const String& source) {
@@ -60,7 +41,7 @@ String& String::operator=(const String& source) {
     return *this;
   }
   const std::uint16_t newLength = source.getLength();
-  std::unique_ptr<char[]> newText = copyOf(source, newLength);
+  std::unique_ptr<char[]> newText = buffer::copyOf(source, newLength);
   delete[] text;
   text = newText.release();
   length = newLength;
@@ -86,11 +67,7 @@ char String::operator[](std::uint16_t index) const {
 }
 
 std::uint16_t String::position(std::uint16_t index) const noexcept {
-  if (index <= length) {
-    return index;
-  }
-  // Beyond the end: the last character, or the terminator of an empty string.
-  return length == 0 ? 0 : static_cast<std::uint16_t>(length - 1);
+  return buffer::position(length, index);
 }
 
 }  // namespace counted

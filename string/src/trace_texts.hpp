@@ -3,7 +3,10 @@
 
 #include <string_view>
 
-// The six trace lines that `counted::String` writes, one per working operation.
+// The six trace lines that `counted::String` writes, one per working operation,
+// and the words that `counted::MovableString` adds: its lines are these words,
+// followed by which string each line is about (" #3") and, for a copy or a
+// move, which string it came from (" #3 ← #1"), then a newline.
 //
 // They are spelled as byte escapes, one per Chinese character with the
 // character in the comment beside it, so that every compiler emits the same
@@ -59,6 +62,40 @@ inline constexpr std::string_view kAssign =
     "\xE8\xA1\x8C"  // 行
     "...\n";
 
+// The words of MovableString's own lines, without the newline.
+// 移动构造函数执行...
+inline constexpr std::string_view kMoveConstructor =
+    "\xE7\xA7\xBB"  // 移
+    "\xE5\x8A\xA8"  // 动
+    "\xE6\x9E\x84"  // 构
+    "\xE9\x80\xA0"  // 造
+    "\xE5\x87\xBD"  // 函
+    "\xE6\x95\xB0"  // 数
+    "\xE6\x89\xA7"  // 执
+    "\xE8\xA1\x8C"  // 行
+    "...";
+// operator=移动执行...
+inline constexpr std::string_view kMoveAssign =
+    "operator="
+    "\xE7\xA7\xBB"  // 移
+    "\xE5\x8A\xA8"  // 动
+    "\xE6\x89\xA7"  // 执
+    "\xE8\xA1\x8C"  // 行
+    "...";
+// 析构函数
+inline constexpr std::string_view kDestructor =
+    "\xE6\x9E\x90"   // 析
+    "\xE6\x9E\x84"   // 构
+    "\xE5\x87\xBD"   // 函
+    "\xE6\x95\xB0";  // 数
+// swap执行
+inline constexpr std::string_view kSwap =
+    "swap"
+    "\xE6\x89\xA7"   // 执
+    "\xE8\xA1\x8C";  // 行
+// " ← #", between a string's number and its source's
+inline constexpr std::string_view kFrom = " \xE2\x86\x90 #";  // ←
+
 #else
 
 // 默认构造函数
@@ -107,7 +144,49 @@ inline constexpr std::string_view kAssign =
     "\xD0\xD0"  // 行
     "...\n";
 
+// The words of MovableString's own lines, without the newline.
+// 移动构造函数执行...
+inline constexpr std::string_view kMoveConstructor =
+    "\xD2\xC6"  // 移
+    "\xB6\xAF"  // 动
+    "\xB9\xB9"  // 构
+    "\xD4\xEC"  // 造
+    "\xBA\xAF"  // 函
+    "\xCA\xFD"  // 数
+    "\xD6\xB4"  // 执
+    "\xD0\xD0"  // 行
+    "...";
+// operator=移动执行...
+inline constexpr std::string_view kMoveAssign =
+    "operator="
+    "\xD2\xC6"  // 移
+    "\xB6\xAF"  // 动
+    "\xD6\xB4"  // 执
+    "\xD0\xD0"  // 行
+    "...";
+// 析构函数
+inline constexpr std::string_view kDestructor =
+    "\xCE\xF6"   // 析
+    "\xB9\xB9"   // 构
+    "\xBA\xAF"   // 函
+    "\xCA\xFD";  // 数
+// swap执行
+inline constexpr std::string_view kSwap =
+    "swap"
+    "\xD6\xB4"   // 执
+    "\xD0\xD0";  // 行
+// " ← #", between a string's number and its source's
+inline constexpr std::string_view kFrom = " \xA1\xFB #";  // ←
+
 #endif
+
+// The mark before the number of the string a MovableString line is about.
+inline constexpr std::string_view kNumber = " #";
+
+// `line` without its newline: the words that MovableString shares with String.
+constexpr std::string_view wordsOf(std::string_view line) {
+  return line.substr(0, line.size() - 1);
+}
 
 }  // namespace counted::trace
 

@@ -1,8 +1,9 @@
 #ifndef COUNTED_STRING_HPP
 #define COUNTED_STRING_HPP
 
+#include <counted/detail/init_streams.hpp>
+
 #include <cstdint>
-#include <ios>
 
 namespace counted {
 
@@ -79,26 +80,6 @@ class String {
   std::uint16_t length = 0;
   char* text = nullptr;
 };
-
-namespace detail {
-// Every file that includes this header constructs one of these before its own
-// objects with static storage, as <iostream> does, so `std::cout` is ready for
-// the strings such a file builds at start-up, in any link order. As with
-// <iostream>, this covers the files that include it: code in a file without
-// it that runs before this file's start-up gets no such promise. It runs once
-// per file at start-up and costs nothing per operation. It is a global object
-// with a constructor and a destructor on purpose, so clang's warnings about
-// such objects are silenced for it alone.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wglobal-constructors"
-#pragma clang diagnostic ignored "-Wexit-time-destructors"
-#endif
-static const std::ios_base::Init initStreams;
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
-}  // namespace detail
 
 }  // namespace counted
 
