@@ -4,7 +4,7 @@ the model, and a count at the end. An input that breaks a rule aborts it with
 the rule it broke.
 
   $ counted_string_fuzz_replay "$TESTDIR/corpus"
-  replayed 6 inputs
+  replayed 7 inputs
 
 A path that gives nothing to replay fails the run rather than passing it: a
 path that does not exist, and a folder with no files.

@@ -1,11 +1,14 @@
-// Model-based fuzz target for counted::String.
+// Model-based fuzz target for counted::String and counted::MovableString.
 //
-// The input is read as a sequence of operations on a small pool of strings.
+// The input is read as a sequence of operations on a small pool of strings of
+// one type, then again for the other; MovableString adds its moves and swaps.
 // Next to each string the harness keeps a model, a std::string holding what the
 // string must hold, and next to the captured std::cout the trace it must have
 // written. After every operation both are compared, together with the
-// invariants: a terminator at position length, and no two strings sharing a
-// buffer. Any difference aborts with a message.
+// invariants: a terminator at position length, no two strings sharing a
+// buffer, and for MovableString each string's number. Any difference aborts
+// with a message.
+#include <counted/movable_string.hpp>
 #include <counted/string.hpp>
 
 #include <cstddef>
@@ -18,11 +21,13 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "trace_texts.hpp"
 
 namespace {
 
+using counted::MovableString;
 using counted::String;
 
 constexpr std::size_t kPoolSize = 4;
@@ -88,34 +93,84 @@ std::size_t positionFor(std::size_t length, std::uint16_t index) {
   return length == 0 ? 0 : length - 1;
 }
 
+// What each type writes. String's lines are fixed; MovableString's carry the
+// number of the string they are about and, for a copy or a move, its source's.
+template <class Text>
+struct Lines;
+
+template <>
+struct Lines<String> {
+  static constexpr bool kMovable = false;
+  static std::string said(std::string_view line, std::uint64_t /*self*/) {
+    return std::string(line);
+  }
+  static std::string said(std::string_view line, std::uint64_t /*self*/, std::uint64_t /*from*/) {
+    return std::string(line);
+  }
+};
+
+template <>
+struct Lines<MovableString> {
+  static constexpr bool kMovable = true;
+  // `line` is one of String's lines, whose words MovableString shares, or
+  // one of MovableString's own words.
+  static std::string said(std::string_view line, std::uint64_t self) {
+    return std::string(words(line)) + std::string(counted::trace::kNumber) + std::to_string(self) +
+           '\n';
+  }
+  static std::string said(std::string_view line, std::uint64_t self, std::uint64_t from) {
+    return std::string(words(line)) + std::string(counted::trace::kNumber) + std::to_string(self) +
+           std::string(counted::trace::kFrom) + std::to_string(from) + '\n';
+  }
+  static std::string_view words(std::string_view line) {
+    return !line.empty() && line.back() == '\n' ? counted::trace::wordsOf(line) : line;
+  }
+};
+
+template <class Text>
 class Harness {
+  using Said = Lines<Text>;
+
  public:
   Harness() { saved_ = std::cout.rdbuf(&captured_); }
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
-  ~Harness() { std::cout.rdbuf(saved_); }
+  ~Harness() {
+    // The strings end while std::cout is still captured.
+    for (std::optional<Text>& s : strings_) {
+      s.reset();
+    }
+    std::cout.rdbuf(saved_);
+  }
 
   void run(Input& in) {
-    for (std::optional<String>& s : strings_) {
-      s.emplace();
-      expect(counted::trace::kDefaultConstructor);
+    for (std::size_t slot = 0; slot < kPoolSize; ++slot) {
+      build(slot, [](std::optional<Text>& s) { s.emplace(); });
+      model_[slot].clear();
+      expect(Said::said(counted::trace::kDefaultConstructor, ids_[slot]));
     }
     check();
     for (std::size_t step = 0; step < kMaxOperations && !in.empty(); ++step) {
       apply(in);
       check();
     }
+    // Each string ends with its line.
+    for (std::size_t slot = 0; slot < kPoolSize; ++slot) {
+      strings_[slot].reset();
+      ended(slot);
+    }
+    require(captured_.str() == expected_, "the trace of the strings' end differs from the rules");
   }
 
  private:
   void apply(Input& in) {
-    switch (in.byte() % 8) {
+    switch (in.byte() % (Said::kMovable ? 12 : 8)) {
       case 0: {  // construct from a short text
         const std::size_t slot = in.slot();
         const std::string text = in.text(in.byte() % 64);
-        strings_[slot].emplace(text.c_str());
+        build(slot, [&text](std::optional<Text>& s) { s.emplace(text.c_str()); });
         model_[slot] = text;
-        expect(counted::trace::kTextConstructor);
+        expect(Said::said(counted::trace::kTextConstructor, ids_[slot]));
         break;
       }
       case 1: {  // construct from a long text, up to twice the 16-bit range
@@ -129,35 +184,33 @@ class Harness {
         for (std::size_t i = 0; i < size; ++i) {
           text += static_cast<char>('a' + i % 26);
         }
-        strings_[slot].emplace(text.c_str());
+        build(slot, [&text](std::optional<Text>& s) { s.emplace(text.c_str()); });
         model_[slot] = text.substr(0, size % 65536);
-        expect(counted::trace::kTextConstructor);
+        expect(Said::said(counted::trace::kTextConstructor, ids_[slot]));
         break;
       }
       case 2: {  // default construction
         const std::size_t slot = in.slot();
-        strings_[slot].emplace();
+        build(slot, [](std::optional<Text>& s) { s.emplace(); });
         model_[slot].clear();
-        expect(counted::trace::kDefaultConstructor);
+        expect(Said::said(counted::trace::kDefaultConstructor, ids_[slot]));
         break;
       }
       case 3: {  // copy construction from another string of the pool
         const std::size_t target = in.slot();
-        std::size_t source = in.slot();
-        if (source == target) {
-          source = (source + 1) % kPoolSize;
-        }
-        strings_[target].emplace(*strings_[source]);
+        const std::size_t source = other(target, in.slot());
+        build(target, [this, source](std::optional<Text>& s) { s.emplace(*strings_[source]); });
         model_[target] = model_[source];
-        expect(counted::trace::kCopyConstructor);
-        expect(repeated(counted::trace::kConstIndex, model_[source].size()));
+        expect(Said::said(counted::trace::kCopyConstructor, ids_[target], ids_[source]));
+        expect(
+            repeated(Said::said(counted::trace::kConstIndex, ids_[source]), model_[source].size()));
         break;
       }
       case 4: {  // assignment, self-assignment included
         const std::size_t target = in.slot();
         const std::size_t source = in.slot();
         const char* const before = strings_[target]->getText();
-        String& result = (*strings_[target] = *strings_[source]);
+        Text& result = (*strings_[target] = *strings_[source]);
         require(&result == &*strings_[target], "operator= returned another object");
         modelAssign(target, source);
         if (target == source) {
@@ -177,18 +230,18 @@ class Harness {
       case 6: {  // read-only indexing
         const std::size_t slot = in.slot();
         const std::uint16_t index = pickIndex(in, slot);
-        const String& s = *strings_[slot];
+        const Text& s = *strings_[slot];
         const char got = s[index];
-        expect(counted::trace::kConstIndex);
+        expect(Said::said(counted::trace::kConstIndex, ids_[slot]));
         require(got == charAt(slot, index), "read-only operator[] gave the wrong character");
         break;
       }
-      default: {  // modifiable indexing: read, or write a byte
+      case 7: {  // modifiable indexing: read, or write a byte
         const std::size_t slot = in.slot();
         const std::uint16_t index = pickIndex(in, slot);
         const std::uint8_t value = in.byte();
         char& place = (*strings_[slot])[index];
-        expect(counted::trace::kIndex);
+        expect(Said::said(counted::trace::kIndex, ids_[slot]));
         require(place == charAt(slot, index), "operator[] reached the wrong character");
         const std::size_t position = positionFor(model_[slot].size(), index);
         if (position < model_[slot].size()) {
@@ -199,7 +252,107 @@ class Harness {
         }
         break;
       }
+      default:
+        if constexpr (Said::kMovable) {
+          applyMove(in);
+        }
+        break;
     }
+  }
+
+  // The operations that only MovableString has.
+  void applyMove(Input& in) {
+    switch (in.byte() % 4) {
+      case 0: {  // move construction from another string of the pool
+        const std::size_t target = in.slot();
+        const std::size_t source = other(target, in.slot());
+        const char* const buffer = strings_[source]->getText();
+        const bool ownsBuffer = !ownTerminator_[source];
+        build(target,
+              [this, source](std::optional<Text>& s) { s.emplace(std::move(*strings_[source])); });
+        expect(Said::said(counted::trace::kMoveConstructor, ids_[target], ids_[source]));
+        modelMove(target, source);
+        require(!ownsBuffer || strings_[target]->getText() == buffer,
+                "the move constructor did not take the source's buffer");
+        break;
+      }
+      case 1: {  // move assignment, self-move included
+        const std::size_t target = in.slot();
+        const std::size_t source = in.slot();
+        const char* const buffer = strings_[source]->getText();
+        const bool ownsBuffer = !ownTerminator_[source];
+        Text& result = (*strings_[target] = std::move(*strings_[source]));
+        require(&result == &*strings_[target], "operator= returned another object");
+        expect(Said::said(counted::trace::kMoveAssign, ids_[target], ids_[source]));
+        if (target != source) {
+          modelMove(target, source);
+        }
+        require(!ownsBuffer || strings_[target]->getText() == buffer,
+                "the move assignment did not take the source's buffer");
+        break;
+      }
+      case 2: {  // swap as generic code calls it, self-swap included
+        const std::size_t a = in.slot();
+        const std::size_t b = in.slot();
+        using std::swap;
+        swap(*strings_[a], *strings_[b]);
+        expect(std::string(counted::trace::kSwap) + std::string(counted::trace::kNumber) +
+               std::to_string(ids_[a]) + std::string(counted::trace::kNumber) +
+               std::to_string(ids_[b]) + '\n');
+        std::swap(model_[a], model_[b]);
+        std::swap(ownTerminator_[a], ownTerminator_[b]);
+        break;
+      }
+      default: {  // std::swap: a temporary and three moves
+        const std::size_t a = in.slot();
+        const std::size_t b = other(a, in.slot());
+        std::swap(*strings_[a], *strings_[b]);
+        const std::uint64_t temporary = nextId_++;
+        expect(Said::said(counted::trace::kMoveConstructor, temporary, ids_[a]));
+        expect(Said::said(counted::trace::kMoveAssign, ids_[a], ids_[b]));
+        expect(Said::said(counted::trace::kMoveAssign, ids_[b], temporary));
+        expect(Said::said(counted::trace::kDestructor, temporary));
+        std::swap(model_[a], model_[b]);
+        std::swap(ownTerminator_[a], ownTerminator_[b]);
+        break;
+      }
+    }
+  }
+
+  // Builds a new string in `slot` with `emplace`, after the old one ends, and
+  // gives it the next number.
+  template <class Emplace>
+  void build(std::size_t slot, Emplace emplace) {
+    if (strings_[slot].has_value()) {
+      ended(slot);
+    }
+    emplace(strings_[slot]);
+    ownTerminator_[slot] = false;
+    if constexpr (Said::kMovable) {
+      // The numbers go on from wherever earlier inputs left the counter.
+      if (nextId_ == 0) {
+        nextId_ = strings_[slot]->getId();
+      }
+      ids_[slot] = nextId_++;
+    }
+  }
+
+  // The line of the end of the string in `slot`.
+  void ended(std::size_t slot) {
+    if constexpr (Said::kMovable) {
+      expect(Said::said(counted::trace::kDestructor, ids_[slot]));
+    }
+  }
+
+  void modelMove(std::size_t target, std::size_t source) {
+    model_[target] = model_[source];
+    ownTerminator_[target] = ownTerminator_[source];
+    model_[source].clear();
+    ownTerminator_[source] = true;
+  }
+
+  [[nodiscard]] static std::size_t other(std::size_t slot, std::size_t pick) {
+    return pick == slot ? (pick + 1) % kPoolSize : pick;
   }
 
   // Most indexes near the text, some anywhere in the 16-bit range.
@@ -218,10 +371,12 @@ class Harness {
   }
 
   void modelAssign(std::size_t target, std::size_t source) {
-    expect(counted::trace::kAssign);
+    expect(Said::said(counted::trace::kAssign, ids_[target], ids_[source]));
     if (target != source) {
-      expect(repeated(counted::trace::kConstIndex, model_[source].size()));
+      expect(
+          repeated(Said::said(counted::trace::kConstIndex, ids_[source]), model_[source].size()));
       model_[target] = model_[source];
+      ownTerminator_[target] = false;
     }
   }
 
@@ -232,19 +387,27 @@ class Harness {
     captured_.str("");
     expected_.clear();
     for (std::size_t i = 0; i < kPoolSize; ++i) {
-      const String& s = *strings_[i];
+      const Text& s = *strings_[i];
       const std::string& model = model_[i];
       require(s.getLength() == model.size(), "wrong length");
       require(std::memcmp(s.getText(), model.data(), model.size()) == 0, "wrong text");
       require(s.getText()[model.size()] == '\0', "no terminator at position length");
+      if constexpr (Said::kMovable) {
+        require(s.getId() == ids_[i], "a string has the wrong number");
+      }
       for (std::size_t j = 0; j < i; ++j) {
         require(s.getText() != strings_[j]->getText(), "two strings share a buffer");
       }
     }
   }
 
-  std::optional<String> strings_[kPoolSize];
+  std::optional<Text> strings_[kPoolSize];
   std::string model_[kPoolSize];
+  // Whether the string in a slot holds the terminator inside itself, as a
+  // moved-from MovableString does, rather than a buffer of the free store.
+  bool ownTerminator_[kPoolSize] = {};
+  std::uint64_t ids_[kPoolSize] = {};
+  std::uint64_t nextId_ = 0;
   std::stringbuf captured_;
   std::streambuf* saved_ = nullptr;
   std::string expected_;
@@ -252,9 +415,13 @@ class Harness {
 
 }  // namespace
 
+// Each input runs on both types: the same bytes, read as each type's operations.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  {
+    Input in(data, size);
+    Harness<String>().run(in);
+  }
   Input in(data, size);
-  Harness harness;
-  harness.run(in);
+  Harness<MovableString>().run(in);
   return 0;
 }
