@@ -4,8 +4,9 @@
 #
 #   bash bench/callgrind_figures.sh [build/bench]
 #
-# Prints, in the form the README shows them, the instructions per character of
-# each kind of copy beside the floor (a Markdown table), then the whole demo
+# Prints, in the form CONTRIBUTING.md shows them, the instructions per character
+# of each kind of copy beside the floor (a Markdown table), the instructions of
+# a MovableString moved there and back at two lengths, then the whole demo
 # process beside counted-string-baseline, which prints the same 22 lines and
 # does nothing else. Stops with a non-zero status, and prints no figures, if a
 # program fails, valgrind reports no count, or the two programs' outputs differ.
@@ -72,6 +73,14 @@ for n in 11 4096 65535; do
   rows+=("$(printf '| %6s | %5s | %6s | %9s | %12s |' \
     "$(grouped "$n")" "$floor" "$assign" "$construct" "$ratio")")
 done
+# A move takes the buffer whatever its length: the same work at 4 characters
+# as at 4,096.
+declare -A move
+for n in 4 4096; do
+  many=$(instructions "$copy_cost" move "$n" "$count")
+  none=$(instructions "$copy_cost" move "$n" 0)
+  move[$n]=$(quotient "$((many - none))" "$count" 1)
+done
 demo_count=$(instructions "$demo")
 baseline_count=$(instructions "$baseline")
 difference=$((demo_count - baseline_count))
@@ -82,6 +91,14 @@ echo
 printf '| %6s | %5s | %6s | %9s | %12s |\n' n floor assign construct assign/floor
 echo '|-------:|------:|-------:|----------:|-------------:|'
 printf '%s\n' "${rows[@]}"
+echo
+echo "Instructions per MovableString moved there and back (a move construction,"
+echo "a move assignment back, the end of the moved-from string)"
+echo
+printf '| %6s | %5s |\n' n move
+echo '|-------:|------:|'
+printf '| %6s | %5s |\n' 4 "${move[4]}" 4,096 "${move[4096]}"
+printf '4,096 / 4: %s\n' "$(quotient "${move[4096]}" "${move[4]}" 3)"
 echo
 echo "Whole process, instructions from start to exit"
 printf '%-24s %10s\n' counted-string-demo "$(grouped "$demo_count")" \

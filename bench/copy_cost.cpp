@@ -1,9 +1,13 @@
 // Repeats one kind of copy COUNT times on a text of LENGTH characters, with std::cout discarded,
 // so that callgrind can count the instructions each character costs:
 //
-//   counted-string-copy-cost assign|construct|floor LENGTH COUNT
+//   counted-string-copy-cost assign|construct|floor|move LENGTH COUNT
+//
+// `move` moves a MovableString there and back: a move construction, a move assignment back, and
+// the end of the moved-from string, whose cost must not depend on LENGTH.
 //
 // A bad command line prints what is wrong and the usage line on stderr, and exits with 2.
+#include <counted/movable_string.hpp>
 #include <counted/string.hpp>
 
 #include <charconv>
@@ -14,12 +18,13 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "bench_support.hpp"
 
 namespace {
 
-enum class Mode { kAssign, kConstruct, kFloor };
+enum class Mode { kAssign, kConstruct, kFloor, kMove };
 
 std::optional<Mode> modeNamed(std::string_view name) {
   if (name == "assign") {
@@ -30,6 +35,9 @@ std::optional<Mode> modeNamed(std::string_view name) {
   }
   if (name == "floor") {
     return Mode::kFloor;
+  }
+  if (name == "move") {
+    return Mode::kMove;
   }
   return std::nullopt;
 }
@@ -49,8 +57,36 @@ std::optional<std::size_t> wholeNumber(std::string_view text, std::size_t max) {
 // Prints `problem` and the usage line on stderr; returns the exit status of a bad command line.
 int badUsage(const std::string& problem) {
   std::cerr << "counted-string-copy-cost: " << problem << '\n'
-            << "usage: counted-string-copy-cost assign|construct|floor LENGTH COUNT\n";
+            << "usage: counted-string-copy-cost assign|construct|floor|move LENGTH COUNT\n";
   return 2;
+}
+
+// Runs `count` copies of `mode` on a text of `length` characters. Its strings end before it
+// returns, so that their lines, too, go where std::cout goes now.
+void repeat(Mode mode, std::size_t length, std::size_t count) {
+  const std::string text(length, 'x');
+  const counted::String source(text.c_str());
+  counted::String target;
+  counted::MovableString movable(text.c_str());
+  for (std::size_t i = 0; i < count; ++i) {
+    switch (mode) {
+      case Mode::kAssign:
+        target = source;
+        break;
+      case Mode::kConstruct: {
+        const counted::String copy(source);
+        break;
+      }
+      case Mode::kFloor:
+        bench::writeAssignTrace(length);
+        break;
+      case Mode::kMove: {
+        counted::MovableString moved(std::move(movable));
+        movable = std::move(moved);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -75,23 +111,7 @@ int main(int argc, char** argv) {
 
   bench::DiscardBuffer discard;
   std::streambuf* const saved = std::cout.rdbuf(&discard);
-  const std::string text(*length, 'x');
-  const counted::String source(text.c_str());
-  counted::String target;
-  for (std::size_t i = 0; i < *count; ++i) {
-    switch (*mode) {
-      case Mode::kAssign:
-        target = source;
-        break;
-      case Mode::kConstruct: {
-        const counted::String copy(source);
-        break;
-      }
-      case Mode::kFloor:
-        bench::writeAssignTrace(*length);
-        break;
-    }
-  }
+  repeat(*mode, *length, *count);
   std::cout.rdbuf(saved);
   return 0;
 }
