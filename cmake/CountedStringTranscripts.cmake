@@ -18,10 +18,24 @@ if(NOT COUNTED_STRING_CRAM OR NOT COUNTED_STRING_BASH)
   message(FATAL_ERROR "The tests need cram and bash to run their transcripts: install "
     "them (Debian: python3-cram), or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF.")
 endif()
+# cram is a Python program; cmake/transcript.py runs its module with the
+# interpreter that cram's own script names.
+file(STRINGS ${COUNTED_STRING_CRAM} _counted_string_shebang LIMIT_COUNT 1 REGEX "^#!")
+string(REGEX REPLACE "^#! *" "" _counted_string_shebang "${_counted_string_shebang}")
+separate_arguments(_counted_string_python UNIX_COMMAND "${_counted_string_shebang}")
+if(_counted_string_python MATCHES "^[^;]*/env;")
+  list(REMOVE_AT _counted_string_python 0)
+endif()
+execute_process(COMMAND ${_counted_string_python} -c "import cram"
+  RESULT_VARIABLE _counted_string_no_cram OUTPUT_QUIET ERROR_QUIET)
+if(NOT _counted_string_python OR _counted_string_no_cram)
+  message(FATAL_ERROR "Cannot find the Python that runs ${COUNTED_STRING_CRAM}: its first "
+    "line names '${_counted_string_shebang}', which cannot import cram.")
+endif()
 # How a transcript is run: bash with pipefail, so that a program failing
-# inside a pipe still shows its status.
-set(COUNTED_STRING_TRANSCRIPT_RUNNER
-  ${COUNTED_STRING_CRAM} --shell=${COUNTED_STRING_BASH} "--shell-opts=-o pipefail")
+# inside a pipe still shows its status, and UTF-8 shown as text.
+set(COUNTED_STRING_TRANSCRIPT_RUNNER ${_counted_string_python}
+  ${CMAKE_CURRENT_LIST_DIR}/transcript.py --shell=${COUNTED_STRING_BASH})
 
 # One folder of launchers for every transcript, one per configuration, made
 # afresh by each configure, so that no program left from an earlier one can
