@@ -1,29 +1,74 @@
 Initialising a string from another and assigning one to another both copy
-the characters, but they are not the same work.
+the characters, but they are not the same work. The program takes the same
+steps with String, then with MovableString.
 
-`a` is built from "hi" (构造函数, "constructor"). `String b(a);` and
-`String c = a;` are both copy constructions: 复制构造函数执行... ("copy
+`a` is built from "hi" (构造函数, "constructor"). `Text b(a);` and
+`Text c = a;` are both copy constructions: 复制构造函数执行... ("copy
 constructor executing"), then one operator[]const执行 for each of the two
-characters read from `a`. (The two forms differ only where a constructor is
-explicit: `String e = "hi";` would not compile, since the text constructor
-is.) `String d; d = a;` first builds `d` empty, with 默认构造函数 ("default
+characters read from `a`. Where the source is of the string's own type, as
+here, the two forms do the same. From a source of another type they differ:
+direct initialisation, `Text e("hi")`, chooses among all the constructors,
+while copy initialisation, `Text e = "hi";`, converts the source implicitly,
+so it cannot use an explicit constructor (the text constructor is one, and
+that line would not compile) and may use a conversion function of the
+source's type instead.
+
+`Text d; d = a;` first builds `d` empty, with 默认构造函数 ("default
 constructor") and a one-byte buffer of its own; the assignment,
 operator=执行..., then copies the same two characters into a new buffer and
 releases that first one. Prefer initialising: it makes one buffer, where
 default construction and assignment make two.
 
+`d = Text("yo");` assigns a temporary. String has no move assignment, so its
+copy assignment runs and copies the temporary's characters into a new
+buffer; the temporary then ends, silently. MovableString's move assignment
+takes the temporary's buffer (operator=移动执行... #4 ← #5, no character
+copied), and the temporary, moved from, ends at the end of the statement
+(析构函数 #5).
+
   $ initialise_or_assign | iconv -f "$TRACE_ENCODING" -t UTF-8
+  == String
   构造函数
-  -- String b(a);
+  -- Text b(a);
   复制构造函数执行...
   operator[]const执行
   operator[]const执行
-  -- String c = a;
+  -- Text c = a;
   复制构造函数执行...
   operator[]const执行
   operator[]const执行
-  -- String d; d = a;
+  -- Text d; d = a;
   默认构造函数
   operator=执行...
   operator[]const执行
   operator[]const执行
+  -- d = Text("yo");
+  构造函数
+  operator=执行...
+  operator[]const执行
+  operator[]const执行
+  -- the end of d, c, b and a
+  == MovableString
+  构造函数 #1
+  -- Text b(a);
+  复制构造函数执行... #2 ← #1
+  operator[]const执行 #1
+  operator[]const执行 #1
+  -- Text c = a;
+  复制构造函数执行... #3 ← #1
+  operator[]const执行 #1
+  operator[]const执行 #1
+  -- Text d; d = a;
+  默认构造函数 #4
+  operator=执行... #4 ← #1
+  operator[]const执行 #1
+  operator[]const执行 #1
+  -- d = Text("yo");
+  构造函数 #5
+  operator=移动执行... #4 ← #5
+  析构函数 #5
+  -- the end of d, c, b and a
+  析构函数 #4
+  析构函数 #3
+  析构函数 #2
+  析构函数 #1

@@ -1,8 +1,10 @@
 // Passing a string to a function.
 //
-// Watch for: a parameter taken by value is a copy, made at the call. A const
-// reference copies nothing. A function that takes a reference and copies
-// inside pays the same as one that takes a value, only later.
+// Watch for: a parameter taken by value is a copy of the argument, made at
+// the call, when the argument is a named string. A temporary argument is not
+// copied: the parameter is built from it in place. A const reference copies
+// nothing. A function that takes a reference and copies inside pays the same
+// as one that takes a value, only later.
 #include <counted/string.hpp>
 
 #include <iostream>
@@ -28,6 +30,9 @@ int main() {
 
   std::cout << "-- byValue(a);\n";
   byValue(a);
+
+  std::cout << "-- byValue(String(\"yo\"));\n";
+  byValue(counted::String("yo"));
 
   std::cout << "-- byConstReference(a);\n";
   byConstReference(a);

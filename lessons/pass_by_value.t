@@ -1,11 +1,13 @@
-`a` is built from "hi" (构造函数). A parameter taken by value is a copy of
-the argument, made at the call: `byValue(a)` copies both characters of `a`
-(复制构造函数执行... and two operator[]const执行) before its body runs. A const
-reference copies nothing: `byConstReference(a)` writes no trace line at all.
-`byReferenceThenCopy(a)` takes a reference but copies inside, and pays what
-`byValue` pays, only later. When a function keeps a copy anyway, taking the
-value says so where the caller can see it; when it only reads, a const
-reference costs nothing.
+`a` is built from "hi" (构造函数). A parameter taken by value is a copy of a
+named argument, made at the call: `byValue(a)` copies both characters of `a`
+(复制构造函数执行... and two operator[]const执行) before its body runs. A
+temporary argument is not copied: C++17 builds the parameter from
+`String("yo")` in place, so `byValue(String("yo"))` writes one 构造函数 and
+copies nothing. A const reference copies nothing: `byConstReference(a)`
+writes no trace line at all. `byReferenceThenCopy(a)` takes a reference but
+copies inside, and pays what `byValue` pays, only later. When a function
+keeps a copy anyway, taking the value says so where the caller can see it;
+when it only reads, a const reference costs nothing.
 
   $ pass_by_value | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数
@@ -14,6 +16,9 @@ reference costs nothing.
   operator[]const执行
   operator[]const执行
   byValue holds its own hi
+  -- byValue(String("yo"));
+  构造函数
+  byValue holds its own yo
   -- byConstReference(a);
   byConstReference reads the caller's hi
   -- byReferenceThenCopy(a);

@@ -2,12 +2,15 @@
 
 `a = alias;`, where `alias` refers to `a`, is a self-assignment: operator=
 writes its line and finds the source is the string itself, so it copies
-nothing and changes nothing.
+nothing and changes nothing. Without that test it would still be right,
+only slower: it copies into a new buffer before it releases the old one, so
+it would copy `a` into a buffer of its own and release the one it read. The
+test saves that work; it does not prevent a fault.
 
-In `a = b = c;` assignment groups from the right: `b = c` runs first and
-copies c's four characters, then `a = b` copies `b` as it is after that, four
-characters again. Had `a = b` run first, it would have copied the three
-characters of "abc".
+`a = b = c;` can only mean `a = (b = c)`: assignment groups from the
+right, and the outer assignment's source is what the inner one returns, `b`
+itself. So `b = c` runs first and copies c's four characters, then `a = b`
+copies `b` as it is after that, four characters again.
 
   $ self_and_chained | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数

@@ -3,13 +3,18 @@
 // Watch for: the classic swap through a temporary is one copy construction
 // and two assignments, so it copies three strings' worth of characters: a's
 // twice and b's once. With no move operations, std::swap does exactly the
-// same.
+// same to String. MovableString has moves: std::swap costs it three moves and
+// no character, and its own swap, which generic code finds with
+// `using std::swap; swap(a, b);`, exchanges the two buffers in one step.
+#include <counted/movable_string.hpp>
 #include <counted/string.hpp>
 
 #include <iostream>
 #include <utility>
 
-int main() {
+namespace {
+
+void withString() {
   counted::String a("ab");
   counted::String b("yz");
 
@@ -22,4 +27,27 @@ int main() {
   std::cout << "-- std::swap(a, b);\n";
   std::swap(a, b);
   std::cout << "a is " << a.getText() << ", b is " << b.getText() << '\n';
+}
+
+void withMovableString() {
+  counted::MovableString a("ab");
+  counted::MovableString b("yz");
+
+  std::cout << "-- std::swap(a, b);\n";
+  std::swap(a, b);
+  std::cout << "a is " << a.getText() << ", b is " << b.getText() << '\n';
+
+  std::cout << "-- using std::swap; swap(a, b);\n";
+  using std::swap;
+  swap(a, b);
+  std::cout << "a is " << a.getText() << ", b is " << b.getText() << '\n';
+}
+
+}  // namespace
+
+int main() {
+  std::cout << "== String\n";
+  withString();
+  std::cout << "== MovableString\n";
+  withMovableString();
 }

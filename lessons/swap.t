@@ -5,7 +5,20 @@ twice and `b`'s once, six in all here. std::swap does the same three steps
 through std::move; String has no move operations, so each step is a copy
 again, and it costs exactly as much.
 
+Then the same with MovableString, whose lines name each string: `a` is #1
+and `b` is #2. std::swap's three steps are moves now: its temporary #3 takes
+`a`'s buffer (移动构造函数执行... #3 ← #1), `a` takes `b`'s, `b` takes the
+temporary's, and the temporary, moved from and empty, ends (析构函数 #3).
+Three moves, and not one character copied.
+
+MovableString's own swap exchanges the two buffers in one step: one line
+(swap执行 #1 #2) and nothing else. `using std::swap; swap(a, b);` is how
+generic code calls it: argument-dependent lookup finds counted::swap for
+counted strings, and std::swap for any type that has none. At the end of
+the function `b` and `a` end, in the reverse order of their construction.
+
   $ swap | iconv -f "$TRACE_ENCODING" -t UTF-8
+  == String
   构造函数
   构造函数
   -- String t(a); a = b; b = t;
@@ -30,3 +43,17 @@ again, and it costs exactly as much.
   operator[]const执行
   operator[]const执行
   a is ab, b is yz
+  == MovableString
+  构造函数 #1
+  构造函数 #2
+  -- std::swap(a, b);
+  移动构造函数执行... #3 ← #1
+  operator=移动执行... #1 ← #2
+  operator=移动执行... #2 ← #3
+  析构函数 #3
+  a is yz, b is ab
+  -- using std::swap; swap(a, b);
+  swap执行 #1 #2
+  a is ab, b is yz
+  析构函数 #2
+  析构函数 #1

@@ -1,10 +1,12 @@
-// A growing std::vector<String>.
+// A growing std::vector, of String and of MovableString.
 //
-// Watch for: a vector that is full gets a larger buffer and copies every
-// element into it (it would move them only with a move constructor that
-// cannot throw, and String has none); five push_backs copy far more than five
-// strings. With room reserved first, each push_back copies just the one
-// string it is given.
+// Watch for: a vector that is full gets a larger buffer and moves or copies
+// every element into it. It moves them only when their move constructor
+// cannot throw; String has none, so it copies, and five push_backs copy far
+// more than five strings. With room reserved first, each push_back copies
+// just the one string it is given. MovableString's move constructor is
+// noexcept, so its vector copies each string once and moves the rest.
+#include <counted/movable_string.hpp>
 #include <counted/string.hpp>
 
 #include <iostream>
@@ -13,13 +15,12 @@
 namespace {
 
 // Says how full `v` is, before it is given one more string.
-void beforePushBack(const std::vector<counted::String>& v) {
+template <class Text>
+void beforePushBack(const std::vector<Text>& v) {
   std::cout << "-- push_back: size " << v.size() << ", capacity " << v.capacity() << '\n';
 }
 
-}  // namespace
-
-int main() {
+void withString() {
   const counted::String s("hi");
 
   std::vector<counted::String> grown;
@@ -35,4 +36,22 @@ int main() {
     beforePushBack(reserved);
     reserved.push_back(s);
   }
+}
+
+void withMovableString() {
+  const counted::MovableString s("hi");
+
+  std::vector<counted::MovableString> grown;
+  for (int i = 0; i < 5; ++i) {
+    grown.push_back(s);
+  }
+}
+
+}  // namespace
+
+int main() {
+  std::cout << "== String\n";
+  withString();
+  std::cout << "== MovableString\n";
+  withMovableString();
 }

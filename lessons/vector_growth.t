@@ -1,3 +1,6 @@
+The program fills vectors of String first, then of MovableString. Here is
+the String half, up to the line where the other begins.
+
 `s` is built from "hi" (构造函数). A std::vector<String> that is full gets a
 larger buffer and copies every string into it, besides the new one: it would
 move them only with a move constructor that cannot throw, and String has no
@@ -14,9 +17,11 @@ copies only the string it is given: five in all.
 The capacities follow the standard library's growth policy. libstdc++ and
 libc++, the libraries this transcript is checked with, grow a full vector to
 twice its size (to one, from empty); a library that grows by another factor
-reallocates at other sizes and copies another number of times.
+reallocates at other sizes and copies another number of times (one that
+grows by half again copies fifteen).
 
-  $ vector_growth | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ vector_growth | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed '/^== MovableString/,$d'
+  == String
   构造函数
   -- push_back: size 0, capacity 0
   复制构造函数执行...
@@ -80,3 +85,24 @@ reallocates at other sizes and copies another number of times.
   复制构造函数执行...
   operator[]const执行
   operator[]const执行
+
+The MovableString half pushes the same five copies of `s` into a vector with
+no room reserved. MovableString's move constructor is noexcept, so at each
+reallocation the vector moves the strings it holds instead of copying them:
+five copies, one per push_back (10 operator[]const执行, two characters each),
+and 1 + 2 + 4 = 7 moves, each moved-from string ending (析构函数) as the old
+buffer is released. At the end of the function the five strings in the
+vector and `s` end too: 7 + 6 = 13 ends in all.
+
+In what order a vector moves its strings, and ends them, is its library's own
+(libstdc++ goes from the first to the last, libc++ from the last to the
+first), so here the lines are counted, the numbers left out, rather than
+shown in order.
+
+  $ vector_growth | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed -n '/^== MovableString/,$p' | sed 's/ #.*//' | sort | uniq -c
+        1 == MovableString
+       10 operator[]const执行
+        5 复制构造函数执行...
+        1 构造函数
+       13 析构函数
+        7 移动构造函数执行...
