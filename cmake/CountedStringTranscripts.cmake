@@ -1,16 +1,33 @@
 # Transcript tests. A transcript (`<name>.t`) reads like a terminal session:
 # prose, then commands after "  $ ", each followed by exactly what it writes,
 # standard output and standard error together, and "[N]" where its exit status
-# is N, not 0. cram runs it; `cram3 -i` takes a changed output into the file.
+# is N, not 0. cram runs it, through cmake/transcript.py.
+#
+# A transcript sees this build's programs and a fixed set of tools on its PATH,
+# and nothing else, so no program installed elsewhere can stand in for one the
+# build has not put there. The build writes `transcript` into its folder, which
+# runs transcripts as the tests do: `build/dev/transcript lessons/swap.t`.
 #
 #   counted_string_add_programs(<target>...)
 #     Puts each target's program on the transcripts' PATH under the name of its
 #     file (without .exe), started as this build starts its programs: natively,
-#     or under the cross-compiling emulator.
+#     or under the cross-compiling emulator, with no standard input and the
+#     PATH that the tests were started with.
 #   counted_string_add_transcripts(<group> <file>... [ENVIRONMENT <NAME=value>...])
 #     Adds one test per file, `<group>.<file name without .t>`. Besides the
 #     ENVIRONMENT given, every transcript sees TRACE_ENCODING, the encoding of
-#     the trace lines (GBK or UTF-8), and `cmake`, this build's CMake.
+#     the trace lines (GBK or UTF-8), and `cmake` and `c++`, this build's CMake
+#     and C++ compiler.
+#   counted_string_skip_transcripts(<group> <reason> <file or folder>...)
+#     Says at configure time that this build does not run these transcripts
+#     (for a folder, every transcript in it), and why.
+#   counted_string_transcripts_run_elsewhere(<file>...)
+#     Notes transcripts that a test of its own runs (such as a project of its
+#     own that the test builds).
+#
+# Every transcript of the source tree must be added or skipped: the test
+# `tests.every_transcript` fails for one that is neither.
+include_guard(GLOBAL)
 
 find_program(COUNTED_STRING_CRAM NAMES cram3 cram)
 find_program(COUNTED_STRING_BASH bash)
@@ -32,41 +49,117 @@ if(NOT _counted_string_python OR _counted_string_no_cram)
   message(FATAL_ERROR "Cannot find the Python that runs ${COUNTED_STRING_CRAM}: its first "
     "line names '${_counted_string_shebang}', which cannot import cram.")
 endif()
-# How a transcript is run: bash with pipefail, so that a program failing
-# inside a pipe still shows its status, and UTF-8 shown as text.
-set(COUNTED_STRING_TRANSCRIPT_RUNNER ${_counted_string_python}
-  ${CMAKE_CURRENT_LIST_DIR}/transcript.py --shell=${COUNTED_STRING_BASH})
 
-# One folder of launchers for every transcript, one per configuration, made
-# afresh by each configure, so that no program left from an earlier one can
-# stand in for a program that is no longer added.
-file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/transcript-path)
-set(COUNTED_STRING_LAUNCHER_DIR ${PROJECT_BINARY_DIR}/transcript-path/$<CONFIG>)
+# The transcripts' PATH holds folders of this build, so none of them may hold
+# the character that separates PATH's entries.
+if(PROJECT_BINARY_DIR MATCHES ":")
+  message(FATAL_ERROR "The build folder '${PROJECT_BINARY_DIR}' holds ':', which separates "
+    "the entries of PATH, so its programs cannot be put on the transcripts' PATH. Build in "
+    "a folder without ':', or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF.")
+endif()
+
+# The word `word` quoted for a POSIX shell.
+function(_counted_string_shell_quote out word)
+  string(REPLACE "'" "'\\''" word "${word}")
+  set(${out} "'${word}'" PARENT_SCOPE)
+endfunction()
+
+# Everything the transcripts see lives in one folder, made afresh by each
+# configure, so that no program left from an earlier one can stand in for a
+# program that is no longer added: the launchers (one folder per
+# configuration) and the tools.
+set(_counted_string_path_dir ${PROJECT_BINARY_DIR}/transcript-path)
+file(REMOVE_RECURSE ${_counted_string_path_dir})
+set(COUNTED_STRING_LAUNCHER_DIR ${_counted_string_path_dir}/$<CONFIG>)
+
+# The tools the transcripts may use, each linked from where this machine has
+# it; a tool the machine lacks is left out.
+file(MAKE_DIRECTORY ${_counted_string_path_dir}/tools)
+foreach(tool IN ITEMS awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
+                      head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink rm
+                      rmdir sed sh sleep sort tail tee test timeout touch tr true uniq valgrind
+                      wc xargs)
+  find_program(_counted_string_tool ${tool} NO_CACHE)
+  if(_counted_string_tool)
+    file(CREATE_LINK ${_counted_string_tool} ${_counted_string_path_dir}/tools/${tool} SYMBOLIC)
+  endif()
+  unset(_counted_string_tool)
+endforeach()
 
 # A Windows program writes CR LF line ends; its launcher turns them back into
 # the LF ends that the transcripts show, and fails on any other line end.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows" AND CMAKE_CROSSCOMPILING_EMULATOR)
-  set(_counted_string_runner sh ${PROJECT_SOURCE_DIR}/cmake/windows_text_mode.sh
+  set(_counted_string_runner sh ${CMAKE_CURRENT_LIST_DIR}/windows_text_mode.sh
     ${CMAKE_CROSSCOMPILING_EMULATOR})
 else()
   set(_counted_string_runner ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 
 # Writes the launcher `name`, which runs `command` followed by its own
-# arguments. Standard input is empty, so no program can read the commands
-# that cram sends its shell.
+# arguments, with the PATH the tests were started with and no standard input,
+# so that no program can read the commands that cram sends its shell. The
+# words of the command, generator expressions evaluated, go one a line into
+# `name`.command, so that no path needs quoting.
 function(_counted_string_launcher name)
-  set(words "")
-  foreach(word IN LISTS ARGN)
-    string(APPEND words "'${word}' ")
-  endforeach()
+  list(JOIN ARGN "\n" words)
+  file(GENERATE OUTPUT ${COUNTED_STRING_LAUNCHER_DIR}/${name}.command CONTENT "${words}\n")
   file(GENERATE OUTPUT ${COUNTED_STRING_LAUNCHER_DIR}/${name}
-    CONTENT "#!/bin/sh\nexec ${words}\"$@\" </dev/null\n"
+    CONTENT [=[#!/bin/sh
+# Starts one of the build's programs: the words of its command are in this
+# file's name with .command appended, one a line, and this launcher's own
+# arguments follow them.
+n=$#
+while IFS= read -r word; do
+  set -- "$@" "$word"
+done <"$0.command"
+while [ "$n" -gt 0 ]; do
+  set -- "$@" "$1"
+  shift
+  n=$((n - 1))
+done
+PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
+exec "$@" </dev/null
+]=]
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                      WORLD_READ WORLD_EXECUTE)
 endfunction()
 
 _counted_string_launcher(cmake ${CMAKE_COMMAND})
+_counted_string_launcher(c++ ${CMAKE_CXX_COMPILER})
+
+# How cram runs a transcript: with bash and pipefail, so that a program that
+# fails inside a pipe still shows its status, and UTF-8 shown as text.
+set(COUNTED_STRING_CRAM_COMMAND ${_counted_string_python}
+  ${CMAKE_CURRENT_LIST_DIR}/transcript.py --shell=${COUNTED_STRING_BASH})
+
+# The command that runs transcripts as this build's tests run them.
+if(CMAKE_CONFIGURATION_TYPES)
+  set(COUNTED_STRING_TRANSCRIPT_RUNNER ${PROJECT_BINARY_DIR}/$<CONFIG>/transcript)
+else()
+  set(COUNTED_STRING_TRANSCRIPT_RUNNER ${PROJECT_BINARY_DIR}/transcript)
+endif()
+set(_counted_string_runner_words "")
+foreach(word IN LISTS COUNTED_STRING_CRAM_COMMAND)
+  _counted_string_shell_quote(word "${word}")
+  string(APPEND _counted_string_runner_words "${word} ")
+endforeach()
+_counted_string_shell_quote(_counted_string_path
+  "${COUNTED_STRING_LAUNCHER_DIR}:${_counted_string_path_dir}/tools")
+_counted_string_shell_quote(_counted_string_encoding "${COUNTED_STRING_TRACE_ENCODING}")
+file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER}
+  CONTENT "#!/bin/sh
+# Runs transcripts as this build's tests run them, with cram's options first:
+#   ${COUNTED_STRING_TRANSCRIPT_RUNNER} [OPTION...] FILE.t...
+# Their PATH holds this build's programs and a fixed set of tools, nothing
+# else; the programs get the PATH this was started with.
+COUNTED_STRING_OUTER_PATH=\${COUNTED_STRING_OUTER_PATH-\$PATH}
+PATH=${_counted_string_path}
+TRACE_ENCODING=${_counted_string_encoding}
+export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING
+exec ${_counted_string_runner_words}\"\$@\"
+"
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                   WORLD_READ WORLD_EXECUTE)
 
 function(counted_string_add_programs)
   foreach(target IN LISTS ARGN)
@@ -75,17 +168,43 @@ function(counted_string_add_programs)
   endforeach()
 endfunction()
 
+function(_counted_string_note_transcripts)
+  foreach(path IN LISTS ARGN)
+    get_filename_component(path ${path} ABSOLUTE)
+    if(IS_DIRECTORY ${path})
+      file(GLOB_RECURSE files ${path}/*.t)
+    else()
+      set(files ${path})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_TRANSCRIPTS ${files})
+  endforeach()
+endfunction()
+
 function(counted_string_add_transcripts group)
   cmake_parse_arguments(PARSE_ARGV 1 transcript "" "" "ENVIRONMENT")
   foreach(file IN LISTS transcript_UNPARSED_ARGUMENTS)
     get_filename_component(name ${file} NAME_WLE)
     add_test(NAME ${group}.${name}
-      COMMAND ${CMAKE_COMMAND} -E env
-        PATH=${COUNTED_STRING_LAUNCHER_DIR}:$ENV{PATH}
-        TRACE_ENCODING=${COUNTED_STRING_TRACE_ENCODING}
-        ${transcript_ENVIRONMENT}
+      COMMAND ${CMAKE_COMMAND} -E env ${transcript_ENVIRONMENT}
         ${COUNTED_STRING_TRANSCRIPT_RUNNER} ${file}
-      # From the file's own folder, so that `cram3 -i` can patch it.
+      # From the file's own folder, so that `-i` can patch it.
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 120)
+    _counted_string_note_transcripts(${file})
   endforeach()
+endfunction()
+
+function(counted_string_skip_transcripts group reason)
+  foreach(path IN LISTS ARGN)
+    get_filename_component(name ${path} NAME_WLE)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${path} OR IS_DIRECTORY ${path})
+      set(name "*")
+    endif()
+    message(STATUS "No ${group}.${name}: ${reason}")
+    _counted_string_note_transcripts(${path})
+  endforeach()
+endfunction()
+
+function(counted_string_transcripts_run_elsewhere)
+  _counted_string_note_transcripts(${ARGN})
 endfunction()

@@ -17,7 +17,7 @@ A program built with a plain compiler command and pkg-config's flags, and
 nothing else, runs and writes the library's trace lines on its own standard
 output. A shared library is found where pkg-config says it is.
 
-  $ $CXX $CXXFLAGS -std=c++17 -o hello "$TESTDIR/downstream/main.cpp" $(pkg-config --cflags --libs counted_string) $LDFLAGS
+  $ c++ $CXXFLAGS -std=c++17 -o hello "$TESTDIR/downstream/main.cpp" $(pkg-config --cflags --libs counted_string) $LDFLAGS
   $ LD_LIBRARY_PATH=$(pkg-config --variable=libdir counted_string) ./hello | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数
   默认构造函数

@@ -1,0 +1,47 @@
+# Fails unless every transcript of the source tree is in NOTED, the list of the
+# transcripts that this build runs or says at configure time that it skips,
+# and every lesson has its transcript:
+#
+#   cmake -DSOURCE_DIR=<folder> -DNOTED=<file> -P every_transcript.cmake
+#
+# Build folders inside the source tree, which hold copies, are left out.
+cmake_minimum_required(VERSION 3.21...3.25)
+
+file(STRINGS ${NOTED} noted)
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.t)
+
+# Whether `file`, a path under SOURCE_DIR, lies in a build folder or in git's.
+function(in_build_folder out file)
+  set(${out} FALSE PARENT_SCOPE)
+  get_filename_component(folder ${file} DIRECTORY)
+  while(folder)
+    if(EXISTS ${SOURCE_DIR}/${folder}/CMakeCache.txt OR folder MATCHES "(^|/)\\.git$")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
+endfunction()
+
+set(missing "")
+foreach(file IN LISTS found)
+  in_build_folder(built ${file})
+  if(NOT built AND NOT "${SOURCE_DIR}/${file}" IN_LIST noted)
+    string(APPEND missing "\n  ${file}")
+  endif()
+endforeach()
+
+file(GLOB lessons RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/lessons/*.cpp)
+foreach(lesson IN LISTS lessons)
+  string(REGEX REPLACE "\\.cpp$" ".t" transcript ${lesson})
+  if(NOT EXISTS ${SOURCE_DIR}/${transcript})
+    string(APPEND missing "\n  ${transcript}, the transcript of ${lesson}")
+  endif()
+endforeach()
+
+if(missing)
+  message(FATAL_ERROR "This build neither runs these transcripts nor says at configure time "
+    "why it leaves them out (counted_string_add_transcripts or counted_string_skip_transcripts "
+    "in the folder's CMakeLists.txt):${missing}")
+endif()
+message(STATUS "Every transcript is run or skipped with a reason")
