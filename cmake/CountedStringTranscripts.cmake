@@ -53,9 +53,10 @@ endif()
 # The transcripts' PATH holds folders of this build, so none of them may hold
 # the character that separates PATH's entries.
 if(PROJECT_BINARY_DIR MATCHES ":")
-  message(FATAL_ERROR "The build folder '${PROJECT_BINARY_DIR}' holds ':', which separates "
-    "the entries of PATH, so its programs cannot be put on the transcripts' PATH. Build in "
-    "a folder without ':', or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF.")
+  message(FATAL_ERROR "The build folder's path holds ':', which separates the entries of "
+    "PATH, so its programs cannot be put on the transcripts' PATH. Build in a folder "
+    "without ':', or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF. The build folder is:\n"
+    "  ${PROJECT_BINARY_DIR}")
 endif()
 
 # The word `word` quoted for a POSIX shell.

@@ -18,3 +18,20 @@ its compiler already.)
   
   
   [1]
+
+A build folder whose path holds ':' cannot be put on the transcripts' PATH,
+whose entries that character separates, so a build with tests refuses it.
+
+  $ cmake -S "$SOURCE_DIR" -B build:2 > /dev/null
+  CMake Error at cmake/CountedStringTranscripts.cmake:* (message): (glob)
+    The build folder's path holds ':', which separates the entries of PATH, so
+    its programs cannot be put on the transcripts' PATH.  Build in a folder
+    without ':', or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF.  The build
+    folder is:
+  
+      */build:2 (glob)
+  Call Stack (most recent call first):
+    CMakeLists.txt:* (include) (glob)
+  
+  
+  [1]
