@@ -3,16 +3,16 @@ any build replays the seed corpus: every file of corpus/, each checked against
 the model, and a count at the end. An input that breaks a rule aborts it with
 the rule it broke.
 
-  $ counted_string_fuzz_replay "$TESTDIR/corpus"
+  $ counted-string-fuzz-replay "$TESTDIR/corpus"
   replayed 7 inputs
 
 A path that gives nothing to replay fails the run rather than passing it: a
 path that does not exist, and a folder with no files.
 
-  $ counted_string_fuzz_replay "$TESTDIR/corpus" no-such-input
-  counted_string_fuzz_replay: cannot read no-such-input: No such file or directory
+  $ counted-string-fuzz-replay "$TESTDIR/corpus" no-such-input
+  counted-string-fuzz-replay: cannot read no-such-input: No such file or directory
   [1]
   $ mkdir empty
-  $ counted_string_fuzz_replay empty
-  counted_string_fuzz_replay: nothing to replay in empty
+  $ counted-string-fuzz-replay empty
+  counted-string-fuzz-replay: nothing to replay in empty
   [1]

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kProgram = "counted_string_fuzz_replay";
+constexpr const char* kProgram = "counted-string-fuzz-replay";
 
 // Prints why `path` cannot be replayed and returns the exit status for it.
 int cannotRead(const fs::path& path, const std::string& reason) {

@@ -35,7 +35,7 @@ constexpr std::size_t kMaxOperations = 64;
 
 void require(bool holds, const char* what) {
   if (!holds) {
-    std::fprintf(stderr, "counted_string_fuzzer: %s\n", what);
+    std::fprintf(stderr, "counted-string-fuzzer: %s\n", what);
     std::abort();
   }
 }

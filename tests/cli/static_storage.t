@@ -8,7 +8,7 @@ strings hold what they should.
 
 With strings.cpp linked first:
 
-  $ counted_string_static_strings_first | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ counted-string-static-strings-first | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数
   构造函数
   operator=执行...
@@ -19,5 +19,5 @@ With strings.cpp linked first:
 
 With main.cpp linked first, the same bytes:
 
-  $ counted_string_static_strings_first > strings_first.out
-  $ counted_string_static_main_first | cmp - strings_first.out
+  $ counted-string-static-strings-first > strings_first.out
+  $ counted-string-static-main-first | cmp - strings_first.out
