@@ -1,11 +1,10 @@
 Without CMake, pkg-config gives what a program needs to use the installed
-library. The install tree is in the build folder, whose path may hold spaces
-or brackets, and pkg-config escapes those for a shell to read back, which a
-plain `$(pkg-config ...)` does not do; so the module is found through a link
-from here.
+library. The prefix here holds a space and a letter outside ASCII, as a home
+folder may, and so may the build folder it is in; pkg-config escapes such
+characters with a backslash for a shell to read back, so its flags are read
+with `eval`, as the README shows.
 
-  $ ln -s "$PREFIX" prefix
-  $ export PKG_CONFIG_PATH="$PWD/prefix/$PKGCONFIG_DIR"
+  $ export PKG_CONFIG_PATH="$PREFIX/$PKGCONFIG_DIR"
 
 The module records the project's version and the encoding of the trace
 lines, which a program that compares their bytes must know.
@@ -15,10 +14,11 @@ lines, which a program that compares their bytes must know.
 
 A program built with a plain compiler command and pkg-config's flags, and
 nothing else, runs and writes the library's trace lines on its own standard
-output. A shared library is found where pkg-config says it is.
+output. A shared library is found where pkg-config says it is (its path
+escaped in the same way).
 
-  $ c++ $CXXFLAGS -std=c++17 -o hello "$TESTDIR/downstream/main.cpp" $(pkg-config --cflags --libs counted_string) $LDFLAGS
-  $ LD_LIBRARY_PATH=$(pkg-config --variable=libdir counted_string) ./hello | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ eval "c++ $CXXFLAGS -std=c++17 -o hello \"\$TESTDIR/downstream/main.cpp\" $(pkg-config --cflags --libs counted_string) $LDFLAGS"
+  $ eval "LD_LIBRARY_PATH=$(pkg-config --variable=libdir counted_string) ./hello" | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数
   默认构造函数
   operator=执行...

@@ -1,0 +1,18 @@
+The installed package keeps its version rule: a project that asks for
+version 1.0, or for 1 alone, gets the installed 1.0.0, while one that asks
+for a version of another major number, older or newer, or for a newer minor
+version, finds none.
+
+  $ for want in 1.0 1 1.0.0 0.9 1.1 2.0; do
+  >   if cmake -S "$TESTDIR/version" -B "want-$want" -DWANT="$want" -DCMAKE_PREFIX_PATH="$PREFIX" > "want-$want.log" 2>&1; then
+  >     echo "$want: $(grep -o 'found counted_string .*' "want-$want.log")"
+  >   else
+  >     echo "$want: $(grep -o 'compatible with requested version "[^"]*"' "want-$want.log")"
+  >   fi
+  > done
+  1.0: found counted_string 1.0.0
+  1: found counted_string 1.0.0
+  1.0.0: found counted_string 1.0.0
+  0.9: compatible with requested version "0.9"
+  1.1: compatible with requested version "1.1"
+  2.0: compatible with requested version "2.0"
