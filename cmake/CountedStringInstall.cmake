@@ -1,5 +1,5 @@
-# Installs the header, the library, the demo, the licence, a CMake package and
-# a pkg-config file. find_package(counted_string CONFIG) gives
+# Installs the headers, the library, the demo, the licence, a CMake package,
+# the support of the exercises, and a pkg-config file. find_package(counted_string CONFIG) gives
 # counted_string::counted_string; pkg-config's module is counted_string. Both
 # record the trace encoding the library was built with.
 include(CMakePackageConfigHelpers)
@@ -37,6 +37,14 @@ write_basic_package_version_file(
 install(FILES
   ${PROJECT_BINARY_DIR}/counted_string-config.cmake
   ${PROJECT_BINARY_DIR}/counted_string-config-version.cmake
+  DESTINATION ${COUNTED_STRING_CMAKE_DIR})
+# What an exercise's folder needs to check a student's program with the
+# installed library: its build, and the transcript tests it uses.
+install(FILES
+  cmake/CountedStringExercise.cmake
+  cmake/CountedStringTranscripts.cmake
+  cmake/transcript.py
+  cmake/windows_text_mode.sh
   DESTINATION ${COUNTED_STRING_CMAKE_DIR})
 
 # The pkg-config file finds the prefix from its own place, so it stays right

@@ -8,13 +8,17 @@
 # build has not put there. The build writes `transcript` into its folder, which
 # runs transcripts as the tests do: `build/dev/transcript lessons/swap.t`.
 #
-#   counted_string_add_programs(<target>...)
+#   counted_string_add_programs(<target>... [IN <folder>])
 #     Puts each target's program on the transcripts' PATH under the name of its
 #     file (without .exe), started as this build starts its programs: natively,
 #     or under the cross-compiling emulator, with no standard input and the
-#     PATH that the tests were started with.
-#   counted_string_add_transcripts(<group> <file>... [ENVIRONMENT <NAME=value>...])
-#     Adds one test per file, `<group>.<file name without .t>`. Besides the
+#     PATH that the tests were started with. Programs added IN a folder are
+#     seen only by transcripts that ask for them with PROGRAMS_IN.
+#   counted_string_add_transcripts(<group> <file>... [NAME <test name>]
+#                                  [PROGRAMS_IN <folder>] [ENVIRONMENT <NAME=value>...])
+#     Adds one test per file, `<group>.<file name without .t>` (or
+#     `<group>.<test name>`, for one file); with PROGRAMS_IN, the programs of
+#     that folder come first on its PATH. Besides the
 #     ENVIRONMENT given, every transcript sees TRACE_ENCODING, the encoding of
 #     the trace lines (GBK or UTF-8), and `cmake` and `c++`, this build's CMake
 #     and C++ compiler.
@@ -152,9 +156,10 @@ file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER}
 # Runs transcripts as this build's tests run them, with cram's options first:
 #   ${COUNTED_STRING_TRANSCRIPT_RUNNER} [OPTION...] FILE.t...
 # Their PATH holds this build's programs and a fixed set of tools, nothing
-# else; the programs get the PATH this was started with.
+# else (and first, the folder COUNTED_STRING_PROGRAMS_FIRST names, if set);
+# the programs get the PATH this was started with.
 COUNTED_STRING_OUTER_PATH=\${COUNTED_STRING_OUTER_PATH-\$PATH}
-PATH=${_counted_string_path}
+PATH=\${COUNTED_STRING_PROGRAMS_FIRST:+\$COUNTED_STRING_PROGRAMS_FIRST:}${_counted_string_path}
 TRACE_ENCODING=${_counted_string_encoding}
 export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING
 exec ${_counted_string_runner_words}\"\$@\"
@@ -163,8 +168,13 @@ exec ${_counted_string_runner_words}\"\$@\"
                    WORLD_READ WORLD_EXECUTE)
 
 function(counted_string_add_programs)
-  foreach(target IN LISTS ARGN)
-    _counted_string_launcher($<TARGET_FILE_BASE_NAME:${target}>
+  cmake_parse_arguments(PARSE_ARGV 0 programs "" "IN" "")
+  set(folder "")
+  if(programs_IN)
+    set(folder ${programs_IN}/)
+  endif()
+  foreach(target IN LISTS programs_UNPARSED_ARGUMENTS)
+    _counted_string_launcher(${folder}$<TARGET_FILE_BASE_NAME:${target}>
       ${_counted_string_runner} $<TARGET_FILE:${target}>)
   endforeach()
 endfunction()
@@ -182,11 +192,19 @@ function(_counted_string_note_transcripts)
 endfunction()
 
 function(counted_string_add_transcripts group)
-  cmake_parse_arguments(PARSE_ARGV 1 transcript "" "" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 transcript "" "NAME;PROGRAMS_IN" "ENVIRONMENT")
+  set(environment ${transcript_ENVIRONMENT})
+  if(transcript_PROGRAMS_IN)
+    list(APPEND environment
+      COUNTED_STRING_PROGRAMS_FIRST=${COUNTED_STRING_LAUNCHER_DIR}/${transcript_PROGRAMS_IN})
+  endif()
   foreach(file IN LISTS transcript_UNPARSED_ARGUMENTS)
     get_filename_component(name ${file} NAME_WLE)
+    if(transcript_NAME)
+      set(name ${transcript_NAME})
+    endif()
     add_test(NAME ${group}.${name}
-      COMMAND ${CMAKE_COMMAND} -E env ${transcript_ENVIRONMENT}
+      COMMAND ${CMAKE_COMMAND} -E env ${environment}
         ${COUNTED_STRING_TRANSCRIPT_RUNNER} ${file}
       # From the file's own folder, so that `-i` can patch it.
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})

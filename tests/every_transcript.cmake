@@ -1,6 +1,6 @@
 # Fails unless every transcript of the source tree is in NOTED, the list of the
 # transcripts that this build runs or says at configure time that it skips,
-# and every lesson has its transcript:
+# every lesson has its transcript, and every exercise its three files:
 #
 #   cmake -DSOURCE_DIR=<folder> -DNOTED=<file> -P every_transcript.cmake
 #
@@ -37,6 +37,22 @@ foreach(lesson IN LISTS lessons)
   if(NOT EXISTS ${SOURCE_DIR}/${transcript})
     string(APPEND missing "\n  ${transcript}, the transcript of ${lesson}")
   endif()
+endforeach()
+
+# Each exercise's folder holds its starting program and target transcript,
+# named after it, and solutions/ its model solution.
+file(GLOB exercises LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/exercises
+  ${SOURCE_DIR}/exercises/*)
+foreach(exercise IN LISTS exercises)
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/exercises/${exercise} OR exercise STREQUAL "solutions")
+    continue()
+  endif()
+  foreach(file IN ITEMS ${exercise}/${exercise}.cpp ${exercise}/${exercise}.t
+                        solutions/${exercise}.cpp)
+    if(NOT EXISTS ${SOURCE_DIR}/exercises/${file})
+      string(APPEND missing "\n  exercises/${file}, of the exercise ${exercise}")
+    endif()
+  endforeach()
 endforeach()
 
 if(missing)

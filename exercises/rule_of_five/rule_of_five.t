@@ -1,0 +1,39 @@
+The program puts two couples into a vector, each holding two strings. The
+vector has room for one, so the second makes it grow, and the first couple
+goes into the larger buffer. The target moves it there, member by member
+(移动构造函数执行... #5 ← #1 and #6 ← #2), copies no character, and ends the
+couple it moved from (-- a couple ends, 析构函数 #2 and #1). Then the couples
+end, the last first, each with its line and its two strings.
+
+How often each line is written, the numbers of the strings left out:
+
+  $ rule_of_five | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed 's/ #.*//' | sort | uniq -c
+        3 -- a couple ends
+        1 -- the couples end, the last first
+        1 -- the first couple
+        1 -- the second couple
+        4 构造函数
+        6 析构函数
+        2 移动构造函数执行...
+
+And line by line, with the numbers:
+
+  $ rule_of_five | iconv -f "$TRACE_ENCODING" -t UTF-8
+  -- the first couple
+  构造函数 #1
+  构造函数 #2
+  -- the second couple
+  构造函数 #3
+  构造函数 #4
+  移动构造函数执行... #5 ← #1
+  移动构造函数执行... #6 ← #2
+  -- a couple ends
+  析构函数 #2
+  析构函数 #1
+  -- the couples end, the last first
+  -- a couple ends
+  析构函数 #4
+  析构函数 #3
+  -- a couple ends
+  析构函数 #6
+  析构函数 #5
