@@ -77,8 +77,10 @@ set(_counted_string_path_dir ${PROJECT_BINARY_DIR}/transcript-path)
 file(REMOVE_RECURSE ${_counted_string_path_dir})
 set(COUNTED_STRING_LAUNCHER_DIR ${_counted_string_path_dir}/$<CONFIG>)
 
-# The tools the transcripts may use, each linked from where this machine has
-# it; a tool the machine lacks is left out.
+# The tools the transcripts may use, each a script that starts the program
+# of that name where this machine has it (a script, not a link, since some
+# tools, valgrind among them, find their own files through the name they were
+# started by); a tool the machine lacks is left out.
 file(MAKE_DIRECTORY ${_counted_string_path_dir}/tools)
 foreach(tool IN ITEMS awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
                       head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink rm
@@ -86,7 +88,12 @@ foreach(tool IN ITEMS awk basename bash cat chmod cmp cp cut diff dirname env ex
                       wc xargs)
   find_program(_counted_string_tool ${tool} NO_CACHE)
   if(_counted_string_tool)
-    file(CREATE_LINK ${_counted_string_tool} ${_counted_string_path_dir}/tools/${tool} SYMBOLIC)
+    _counted_string_shell_quote(_counted_string_tool "${_counted_string_tool}")
+    file(WRITE ${_counted_string_path_dir}/tools/${tool}
+      "#!/bin/sh\nexec ${_counted_string_tool} \"$@\"\n")
+    file(CHMOD ${_counted_string_path_dir}/tools/${tool}
+      PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                  WORLD_READ WORLD_EXECUTE)
   endif()
   unset(_counted_string_tool)
 endforeach()

@@ -43,7 +43,7 @@ void withMovableString() {
 
   std::vector<counted::MovableString> grown;
   for (int i = 0; i < 5; ++i) {
-    grown.push_back(s);
+    grown.push_back(s);  // NOLINT(performance-inefficient-vector-operation): growth is the point
   }
 }
 

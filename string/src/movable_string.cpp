@@ -117,6 +117,10 @@ MovableString::MovableString(MovableString&& source) noexcept : id(nextId()) {
   source.becomeEmpty();
 }
 
+// The terminator inside the string is read only while the text is there, and
+// a copy assignment gives the string a buffer of its own; so it assigns the
+// terminator nothing.
+// cppcheck-suppress operatorEqVarError
 MovableString& MovableString::operator=(const MovableString& source) {
   Line(trace::wordsOf(trace::kAssign), id).from(source.id).write();
   if (&source == this) {

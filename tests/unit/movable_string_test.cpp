@@ -105,7 +105,7 @@ TEST_F(MovableStringTest, EveryLineNamesItsStringAndTheStringItCameFrom) {
     swap(a, b);
     EXPECT_EQ(b.getId(), first + 1);
     EXPECT_EQ(c.getId(), first + 2);
-    EXPECT_EQ(d.getId(), first + 3);
+    EXPECT_EQ(d.getId(), first + 3);  // NOLINT(bugprone-use-after-move): its number stays
   }
   const std::uint64_t a = first;
   const std::uint64_t b = first + 1;
@@ -135,7 +135,9 @@ TEST(MovableStringNumbers, AreDistinctAcrossThreads) {
   constexpr std::size_t kStrings = 500;
   std::vector<std::vector<std::uint64_t>> ids(kThreads);
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (std::vector<std::uint64_t>& mine : ids) {
+    // cppcheck-suppress useStlAlgorithm
     threads.emplace_back([&mine] {
       for (std::size_t i = 0; i < kStrings; ++i) {
         MovableString built("x");
@@ -266,9 +268,10 @@ TEST_F(MovableStringTest, FailedCopyAssignmentLeavesTargetUnchanged) {
   // Copying "hello world" writes 12 lines: the operation's own, then one per character.
   for (const int accepted : {0, 1, 11}) {
     SCOPED_TRACE(accepted);
-    throwAfterWrites(accepted);
     const BalancedMemory balanced;
+    throwAfterWrites(accepted);
     EXPECT_THROW(target = source, std::ios_base::failure);
+    throwAfterWrites(accepted);
     EXPECT_THROW(const MovableString copy(source), std::ios_base::failure);
     expectHolds(target, "name");
     EXPECT_EQ(target.getText(), buffer);
@@ -401,7 +404,7 @@ TEST_F(MovableStringTest, MovedFromStringCanBeUsedAgain) {
        [](MovableString& s) {
          const MovableString again(std::move(s));
          expectHolds(again, "");
-         expectHolds(s, "");
+         expectHolds(s, "");  // NOLINT(bugprone-use-after-move): what is tested
        }},
       {"assign to itself",
        [](MovableString& s) {
@@ -546,7 +549,7 @@ TEST_F(MovableStringTest, NoThrowOperationsCompleteWhenTheStreamThrows) {
 TEST_F(MovableStringTest, GrowingVectorMovesItsStrings) {
   std::vector<MovableString> strings;
   for (int i = 0; i < 5; ++i) {
-    strings.emplace_back("hi");
+    strings.emplace_back("hi");  // NOLINT(performance-inefficient-vector-operation): it must grow
   }
   const std::string out = output();
   EXPECT_EQ(out.find(words(traces().copyConstructor)), std::string::npos) << out;
