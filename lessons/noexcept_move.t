@@ -1,0 +1,50 @@
+MayThrow and NoThrow each hold a MovableString and write their own move
+constructor, which moves that string. They differ in one word: NoThrow's is
+declared noexcept, MayThrow's is not, so as far as the language knows it may
+throw. Each gets the same two pushes into an empty std::vector.
+
+The first `emplace_back` builds its element in a new buffer of one
+(构造函数, "constructor"). The second finds that buffer full: the vector
+builds the new element in a buffer of two, brings the old element across,
+and ends the one left behind (析构函数, "destructor"). It brings it across
+with std::move_if_noexcept. Were a move to throw half-way through a growth,
+some elements would already have left the old buffer, and the vector could
+not be put back as it was; a copy leaves the old element whole. So the
+vector moves its elements only when their move constructor cannot throw,
+and copies them otherwise.
+
+MayThrow's move may throw, so the vector copies #1, character by character
+(复制构造函数执行... #3 ← #1), though that move would never have thrown.
+NoThrow's is noexcept, so the vector moves #4: one line
+(移动构造函数执行... #6 ← #4), and no character copied. A move constructor
+left to the compiler is noexcept when its members' are, as MovableString's
+is (the program checks that with a static_assert on a class that holds one);
+a move constructor you write yourself needs the noexcept written out.
+
+When each vector ends, its two elements end with it, in an order that is the
+standard library's to choose (the lifetimes lesson); the lines marked (re)
+allow either.
+
+  $ noexcept_move | iconv -f "$TRACE_ENCODING" -t UTF-8
+  -- std::vector<MayThrow> v;
+  -- v.emplace_back("ab"); capacity 0
+  构造函数 #1
+  -- v.emplace_back("cd"); capacity 1
+  构造函数 #2
+  复制构造函数执行... #3 ← #1
+  operator[]const执行 #1
+  operator[]const执行 #1
+  析构函数 #1
+  -- v ends
+  析构函数 #(3|2) (re)
+  析构函数 #(2|3) (re)
+  -- std::vector<NoThrow> v;
+  -- v.emplace_back("ab"); capacity 0
+  构造函数 #4
+  -- v.emplace_back("cd"); capacity 1
+  构造函数 #5
+  移动构造函数执行... #6 ← #4
+  析构函数 #4
+  -- v ends
+  析构函数 #(6|5) (re)
+  析构函数 #(5|6) (re)

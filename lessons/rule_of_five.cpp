@@ -1,0 +1,33 @@
+// The five special member functions.
+//
+// Watch for: which one runs depends on where the new value comes from. A
+// string initialised or assigned from an lvalue is a copy, one line per
+// character; from std::move(x) or a temporary it is a move, one line, no
+// character copied. Every string ends with a line of its own. A moved-from
+// string is empty, not broken: it can be read, assigned to and used again.
+#include <counted/movable_string.hpp>
+
+#include <iostream>
+#include <utility>
+
+int main() {
+  const counted::MovableString a("hi");
+
+  std::cout << "-- MovableString b(a);\n";
+  counted::MovableString b(a);
+
+  std::cout << "-- MovableString c(std::move(b));\n";
+  counted::MovableString c(std::move(b));
+  // Reading b after the move is the point: a moved-from string is valid, and empty.
+  std::cout << "b holds \"" << b.getText()  // NOLINT(bugprone-use-after-move)
+            << "\", length " << b.getLength() << '\n';
+
+  std::cout << "-- c = a;\n";
+  c = a;
+
+  std::cout << "-- b = MovableString(\"new\");\n";
+  b = counted::MovableString("new");
+  std::cout << "b holds " << b.getText() << '\n';
+
+  std::cout << "-- end of main\n";
+}
