@@ -1,10 +1,12 @@
 A student checks an exercise with one command, in its folder. Handed out on
-its own, the folder builds with the installed library (CMAKE_PREFIX_PATH
+its own (without anything a check of it may have built there), the folder
+builds with the installed library (CMAKE_PREFIX_PATH
 says where it is). Before the work is done, the check fails, and the lines
 that count each operation show what runs too often: here, in `reserve`, the
 twelve copy constructions of a growing vector, where the target has five.
 
   $ cp -R "$SOURCE_DIR/exercises/reserve" reserve
+  $ rm -rf reserve/build reserve/*.err
   $ cd reserve
   $ CMAKE_PREFIX_PATH="$PREFIX" cmake --workflow --preset check > check.log 2>&1
   [8]
@@ -28,6 +30,7 @@ needs nothing installed. (The clone here holds what that build reads.)
   $ mkdir -p clone/exercises
   $ ln -s "$SOURCE_DIR/CMakeLists.txt" "$SOURCE_DIR/cmake" "$SOURCE_DIR/string" clone
   $ cp -R "$SOURCE_DIR/exercises/reserve" clone/exercises
+  $ rm -rf clone/exercises/reserve/build clone/exercises/reserve/*.err
   $ cd clone/exercises/reserve
   $ cmake --workflow --preset check > check.log 2>&1
   [8]
