@@ -83,9 +83,9 @@ set(COUNTED_STRING_LAUNCHER_DIR ${_counted_string_path_dir}/$<CONFIG>)
 # started by); a tool the machine lacks is left out.
 file(MAKE_DIRECTORY ${_counted_string_path_dir}/tools)
 foreach(tool IN ITEMS awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
-                      head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink rm
-                      rmdir sed sh sleep sort tail tee test timeout touch tr true uniq valgrind
-                      wc xargs)
+                      head iconv ln ls mkdir mkfifo mktemp mv od patch pkg-config printf readlink
+                      rm rmdir sed sh sleep sort tail tee test timeout touch tr true uniq
+                      valgrind wc xargs)
   find_program(_counted_string_tool ${tool} NO_CACHE)
   if(_counted_string_tool)
     _counted_string_shell_quote(_counted_string_tool "${_counted_string_tool}")
@@ -155,24 +155,59 @@ foreach(word IN LISTS COUNTED_STRING_CRAM_COMMAND)
   _counted_string_shell_quote(word "${word}")
   string(APPEND _counted_string_runner_words "${word} ")
 endforeach()
-_counted_string_shell_quote(_counted_string_path
-  "${COUNTED_STRING_LAUNCHER_DIR}:${_counted_string_path_dir}/tools")
-_counted_string_shell_quote(_counted_string_encoding "${COUNTED_STRING_TRACE_ENCODING}")
-file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER}
-  CONTENT "#!/bin/sh
-# Runs transcripts as this build's tests run them, with cram's options first:
-#   ${COUNTED_STRING_TRANSCRIPT_RUNNER} [OPTION...] FILE.t...
+_counted_string_shell_quote(LAUNCHERS "${COUNTED_STRING_LAUNCHER_DIR}")
+_counted_string_shell_quote(TOOLS "${_counted_string_path_dir}/tools")
+_counted_string_shell_quote(ENCODING "${COUNTED_STRING_TRACE_ENCODING}")
+set(CRAM "${_counted_string_runner_words}")
+# In this project's own build an exercise's transcript can run its starting
+# program or its model solution, which bear the same name, so it must say which.
+set(EXERCISES_IN_FOLDERS 0)
+if(PROJECT_NAME STREQUAL "counted_string")
+  set(EXERCISES_IN_FOLDERS 1)
+endif()
+string(CONFIGURE [=[#!/bin/sh
+# Runs transcripts as this build's tests run them, cram's options before the
+# files:
+#   transcript [--programs-in FOLDER] [OPTION...] FILE.t...
 # Their PATH holds this build's programs and a fixed set of tools, nothing
-# else (and first, the folder COUNTED_STRING_PROGRAMS_FIRST names, if set);
-# the programs get the PATH this was started with.
-COUNTED_STRING_OUTER_PATH=\${COUNTED_STRING_OUTER_PATH-\$PATH}
-PATH=\${COUNTED_STRING_PROGRAMS_FIRST:+\$COUNTED_STRING_PROGRAMS_FIRST:}${_counted_string_path}
-TRACE_ENCODING=${_counted_string_encoding}
+# else; the programs get the PATH this was started with. --programs-in puts
+# the programs of a folder of their own first, as an exercise's transcript
+# needs: `--programs-in start` for the starting programs, `solution` for the
+# model solutions.
+launchers=@LAUNCHERS@
+programs=${COUNTED_STRING_PROGRAMS_FIRST-}
+if [ "${1-}" = --programs-in ]; then
+  if [ ! -d "$launchers/${2-}" ]; then
+    echo "transcript: --programs-in takes a folder of this build's programs, such as start or solution" >&2
+    exit 2
+  fi
+  programs=$launchers/$2
+  shift 2
+fi
+if [ @EXERCISES_IN_FOLDERS@ = 1 ] && [ -z "$programs" ]; then
+  for file do
+    case $file in
+      exercises/*/*.t | */exercises/*/*.t)
+        echo "transcript: $file is an exercise's; say which of its programs it runs, with --programs-in start or --programs-in solution" >&2
+        exit 2
+        ;;
+    esac
+  done
+fi
+COUNTED_STRING_OUTER_PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
+PATH=${programs:+$programs:}$launchers:@TOOLS@
+TRACE_ENCODING=@ENCODING@
 export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING
-exec ${_counted_string_runner_words}\"\$@\"
-"
+exec @CRAM@"$@"
+]=] _counted_string_runner_script @ONLY)
+file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER} CONTENT "${_counted_string_runner_script}"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                    WORLD_READ WORLD_EXECUTE)
+unset(LAUNCHERS)
+unset(TOOLS)
+unset(ENCODING)
+unset(CRAM)
+unset(EXERCISES_IN_FOLDERS)
 
 function(counted_string_add_programs)
   cmake_parse_arguments(PARSE_ARGV 0 programs "" "IN" "")

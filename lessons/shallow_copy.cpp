@@ -1,11 +1,11 @@
 // A class that owns a buffer and keeps the compiler's copy.
 //
 // Watch for: Shallow releases its buffer in its destructor but declares no
-// copy operations, so the compiler's copy the pointer, not the text: after
-// `Shallow b = a;` two objects own one buffer. A change through one shows in
-// the other, and when both have ended the buffer has been released twice.
-// That is undefined behaviour: run this program only under valgrind, which
-// reports the second release and lets the program go on.
+// copy operations, so the compiler's copy operations copy the pointer, not
+// the text: after `Shallow b = a;` two objects own one buffer. A change
+// through one shows in the other, and when both have ended the buffer has
+// been released twice. That is undefined behaviour: run this program only
+// under valgrind, which reports the second release and lets it go on.
 #include <cstddef>
 #include <cstring>
 #include <iostream>

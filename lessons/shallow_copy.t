@@ -34,15 +34,15 @@ loses the space after the prefix.
   -- b ends
   -- a ends
   ==pid== Invalid free() / delete / delete[] / realloc()
-  ==pid==    at 0x...: operator delete[](void*) (in vgpreload_memcheck-amd64-linux.so)
+  ==pid==    at 0x...: operator delete[](void*) (in vgpreload_memcheck-*.so) (glob)
   ==pid==    by 0x...: (anonymous namespace)::Shallow::~Shallow() (shallow_copy.cpp:21)
   ==pid==    by 0x...: main (shallow_copy.cpp:47)
   ==pid==  Address 0x... is 0 bytes inside a block of size 3 free'd
-  ==pid==    at 0x...: operator delete[](void*) (in vgpreload_memcheck-amd64-linux.so)
+  ==pid==    at 0x...: operator delete[](void*) (in vgpreload_memcheck-*.so) (glob)
   ==pid==    by 0x...: (anonymous namespace)::Shallow::~Shallow() (shallow_copy.cpp:21)
   ==pid==    by 0x...: main (shallow_copy.cpp:45)
   ==pid==  Block was alloc'd at
-  ==pid==    at 0x...: operator new[](unsigned long) (in vgpreload_memcheck-amd64-linux.so)
+  ==pid==    at 0x...: operator new[](unsigned *) (in vgpreload_memcheck-*.so) (glob)
   ==pid==    by 0x...: (anonymous namespace)::Shallow::Shallow(char const*) (shallow_copy.cpp:18)
   ==pid==    by 0x...: main (shallow_copy.cpp:37)
   ==pid==
