@@ -1,10 +1,11 @@
 The replay driver runs the fuzz target on inputs without libFuzzer, so that
 any build replays the seed corpus: every file of corpus/, each checked against
-the model, and a count at the end. An input that breaks a rule aborts it with
-the rule it broke.
+the model, on String and on MovableString, and at the end how many inputs and
+how many operations on each type it replayed. An input that breaks a rule
+aborts it with the rule it broke.
 
   $ counted-string-fuzz-replay "$TESTDIR/corpus"
-  replayed 7 inputs
+  replayed 8 inputs: 58 operations on String, 60 on MovableString
 
 A path that gives nothing to replay fails the run rather than passing it: a
 path that does not exist, and a folder with no files.

@@ -14,6 +14,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+std::size_t fuzzOperationsApplied(bool movable);
 
 namespace {
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     }
     LLVMFuzzerTestOneInput(input.data(), input.size());
   }
-  std::fprintf(stderr, "replayed %zu inputs\n", files.size());
+  std::fprintf(stderr, "replayed %zu inputs: %zu operations on String, %zu on MovableString\n",
+               files.size(), fuzzOperationsApplied(false), fuzzOperationsApplied(true));
   return 0;
 }

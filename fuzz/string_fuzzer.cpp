@@ -127,6 +127,10 @@ struct Lines<MovableString> {
   }
 };
 
+// How many operations the harness has applied to each type, for the replay
+// driver to report.
+std::size_t operationsApplied[2] = {};
+
 template <class Text>
 class Harness {
   using Said = Lines<Text>;
@@ -153,6 +157,7 @@ class Harness {
     for (std::size_t step = 0; step < kMaxOperations && !in.empty(); ++step) {
       apply(in);
       check();
+      ++operationsApplied[Said::kMovable ? 1 : 0];
     }
     // Each string ends with its line.
     for (std::size_t slot = 0; slot < kPoolSize; ++slot) {
@@ -294,8 +299,15 @@ class Harness {
       case 2: {  // swap as generic code calls it, self-swap included
         const std::size_t a = in.slot();
         const std::size_t b = in.slot();
+        const char* const aBuffer = strings_[a]->getText();
+        const char* const bBuffer = strings_[b]->getText();
         using std::swap;
         swap(*strings_[a], *strings_[b]);
+        // Buffers of the free store change hands; a terminator inside a string stays.
+        require(ownTerminator_[b] || strings_[a]->getText() == bBuffer,
+                "swap did not hand over the buffer");
+        require(ownTerminator_[a] || strings_[b]->getText() == aBuffer,
+                "swap did not hand over the buffer");
         expect(std::string(counted::trace::kSwap) + std::string(counted::trace::kNumber) +
                std::to_string(ids_[a]) + std::string(counted::trace::kNumber) +
                std::to_string(ids_[b]) + '\n');
@@ -414,6 +426,9 @@ class Harness {
 };
 
 }  // namespace
+
+// The operations applied since the program started: to String, to MovableString.
+std::size_t fuzzOperationsApplied(bool movable) { return operationsApplied[movable ? 1 : 0]; }
 
 // Each input runs on both types: the same bytes, read as each type's operations.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
