@@ -25,18 +25,18 @@ With the work done (here, the model solution), the same command passes.
   $ cd ..
 
 In a clone of the project, the folder builds with the clone's library, and
-needs nothing installed. (The clone here holds what that build reads.)
+needs nothing installed. (The clone here holds what that build reads, and
+every exercise with the model solutions, as a clone does.)
 
-  $ mkdir -p clone/exercises
-  $ ln -s "$SOURCE_DIR/CMakeLists.txt" "$SOURCE_DIR/cmake" "$SOURCE_DIR/string" clone
-  $ cp -R "$SOURCE_DIR/exercises/reserve" clone/exercises
-  $ rm -rf clone/exercises/reserve/build clone/exercises/reserve/*.err
+  $ mkdir clone
+  $ cp -R "$SOURCE_DIR/CMakeLists.txt" "$SOURCE_DIR/cmake" "$SOURCE_DIR/string" "$SOURCE_DIR/exercises" clone
+  $ rm -rf clone/exercises/*/build clone/exercises/*/*.err
   $ cd clone/exercises/reserve
   $ cmake --workflow --preset check > check.log 2>&1
   [8]
   $ grep -c '^+  *12 复制构造函数执行' check.log
   1
-  $ cp "$SOURCE_DIR/exercises/solutions/reserve.cpp" reserve.cpp
+  $ cp ../solutions/reserve.cpp reserve.cpp
   $ cmake --workflow --preset check > check.log 2>&1
   $ grep 'tests passed' check.log
   100% tests passed, 0 tests failed out of 1
