@@ -77,15 +77,26 @@ class Line {
         static_cast<std::size_t>(std::to_chars(begin, begin + kDigits, number).ptr - bytes_.data());
   }
 
-  // The longest words, two numbers of up to 20 digits, the marks and a newline.
+  // The longest words, two numbers of up to 20 digits with the marks before
+  // them, and a newline.
   static constexpr std::size_t kDigits = 20;
-  std::array<char, 32 + 2 * kDigits + 8 + 1> bytes_{};
+  static constexpr std::size_t kLongestWords = std::max({
+      trace::wordsOf(trace::kDefaultConstructor).size(),
+      trace::wordsOf(trace::kTextConstructor).size(),
+      trace::wordsOf(trace::kCopyConstructor).size(),
+      trace::wordsOf(trace::kIndex).size(),
+      trace::wordsOf(trace::kConstIndex).size(),
+      trace::wordsOf(trace::kAssign).size(),
+      trace::kMoveConstructor.size(),
+      trace::kMoveAssign.size(),
+      trace::kDestructor.size(),
+      trace::kSwap.size(),
+  });
+  std::array<char, kLongestWords + trace::kNumber.size() + kDigits +
+                       std::max(trace::kFrom.size(), trace::kNumber.size()) + kDigits + 1>
+      bytes_{};
   std::size_t size_ = 0;
 };
-
-static_assert(trace::kMoveConstructor.size() <= 32 &&
-                  trace::wordsOf(trace::kCopyConstructor).size() <= 32,
-              "Line has room for the longest words");
 
 }  // namespace
 
