@@ -36,7 +36,3 @@ every exercise with the model solutions, as a clone does.)
   [8]
   $ grep -c '^+  *12 复制构造函数执行' check.log
   1
-  $ cp ../solutions/reserve.cpp reserve.cpp
-  $ cmake --workflow --preset check > check.log 2>&1
-  $ grep 'tests passed' check.log
-  100% tests passed, 0 tests failed out of 1
