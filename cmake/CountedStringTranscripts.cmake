@@ -54,6 +54,18 @@ if(NOT _counted_string_python OR _counted_string_no_cram)
     "line names '${_counted_string_shebang}', which cannot import cram.")
 endif()
 
+# valgrind, for the tests that run programs under it, and why this build
+# cannot, if it cannot (COUNTED_STRING_NO_VALGRIND).
+find_program(COUNTED_STRING_VALGRIND valgrind)
+set(COUNTED_STRING_NO_VALGRIND "")
+if(COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS)
+  set(COUNTED_STRING_NO_VALGRIND "valgrind cannot run programs built with sanitizers")
+elseif(CMAKE_CROSSCOMPILING)
+  set(COUNTED_STRING_NO_VALGRIND "valgrind cannot run a cross-built program")
+elseif(NOT COUNTED_STRING_VALGRIND)
+  set(COUNTED_STRING_NO_VALGRIND "valgrind was not found")
+endif()
+
 # The transcripts' PATH holds folders of this build, so none of them may hold
 # the character that separates PATH's entries.
 if(PROJECT_BINARY_DIR MATCHES ":")
