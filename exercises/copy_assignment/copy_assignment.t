@@ -5,9 +5,13 @@ target makes three buffers and releases all three: `a = b;` makes a buffer
 for the copy of "Bob" and releases the one that held "Ann"; `a = itself;`
 makes and releases nothing; at the end each label releases its own.
 
+The program runs once, and its output is kept in the file `output`:
+
+  $ copy_assignment | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+
 How often each line is written:
 
-  $ copy_assignment | iconv -f "$TRACE_ENCODING" -t UTF-8 | sort | uniq -c
+  $ sort output | uniq -c
         1 -- a = b;
         1 -- a = itself;
         1 a is Bob, b is Bob
@@ -18,7 +22,7 @@ How often each line is written:
 
 And line by line:
 
-  $ copy_assignment | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ cat output
   new char[] for Ann
   new char[] for Bob
   -- a = b;

@@ -3,9 +3,13 @@ from the start: one copy construction (复制构造函数执行..., then one
 operator[]const执行 for each of the two characters of "Dr"), with no string
 built empty (默认构造函数) and no assignment (operator=执行...).
 
+The program runs once, and its output is kept in the file `output`:
+
+  $ initialise | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+
 How often each line is written:
 
-  $ initialise | iconv -f "$TRACE_ENCODING" -t UTF-8 | sort | uniq -c
+  $ sort output | uniq -c
         2 operator[]const执行
         1 the copy holds Dr
         1 复制构造函数执行...
@@ -13,7 +17,7 @@ How often each line is written:
 
 And line by line, after the construction of `title` (构造函数):
 
-  $ initialise | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ cat output
   构造函数
   复制构造函数执行...
   operator[]const执行

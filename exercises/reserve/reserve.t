@@ -2,9 +2,13 @@ The program puts five copies of `greeting` into a vector, and must copy
 each of them once: five copy constructions (复制构造函数执行...), each
 reading the two characters of "hi" (operator[]const执行), and nothing else.
 
+The program runs once, and its output is kept in the file `output`:
+
+  $ reserve | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+
 How often each line is written:
 
-  $ reserve | iconv -f "$TRACE_ENCODING" -t UTF-8 | sort | uniq -c
+  $ sort output | uniq -c
        10 operator[]const执行
         1 the vector holds 5 greetings
         5 复制构造函数执行...
@@ -12,7 +16,7 @@ How often each line is written:
 
 And line by line, after the construction of `greeting` (构造函数):
 
-  $ reserve | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ cat output
   构造函数
   复制构造函数执行...
   operator[]const执行

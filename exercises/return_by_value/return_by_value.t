@@ -4,16 +4,20 @@ one string (#1), built from text straight where `main` keeps it (构造函数
 empty (默认构造函数), no move (移动构造函数执行..., operator=移动执行...),
 and no temporary that ends early.
 
+The program runs once, and its output is kept in the file `output`:
+
+  $ return_by_value | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+
 How often each line is written, the numbers of the strings left out:
 
-  $ return_by_value | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed 's/ #.*//' | sort | uniq -c
+  $ sed 's/ #.*//' output | sort | uniq -c
         1 hello
         1 构造函数
         1 析构函数
 
 And line by line, with the numbers:
 
-  $ return_by_value | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ cat output
   构造函数 #1
   hello
   析构函数 #1

@@ -5,9 +5,13 @@ goes into the larger buffer. The target moves it there, member by member
 couple it moved from (-- a couple ends, 析构函数 #2 and #1). Then the couples
 end, the last first, each with its line and its two strings.
 
+The program runs once, and its output is kept in the file `output`:
+
+  $ rule_of_five | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+
 How often each line is written, the numbers of the strings left out:
 
-  $ rule_of_five | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed 's/ #.*//' | sort | uniq -c
+  $ sed 's/ #.*//' output | sort | uniq -c
         3 -- a couple ends
         1 -- the couples end, the last first
         1 -- the first couple
@@ -18,7 +22,7 @@ How often each line is written, the numbers of the strings left out:
 
 And line by line, with the numbers:
 
-  $ rule_of_five | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ cat output
   -- the first couple
   构造函数 #1
   构造函数 #2

@@ -5,9 +5,13 @@ and copies no character (no 复制构造函数执行..., no operator[]const执�
 string it moved from ends (析构函数 #1) when the Person is built, and the
 member ends (析构函数 #2) with the Person.
 
+The program runs once, and its output is kept in the file `output`:
+
+  $ sink_parameter | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+
 How often each line is written, the numbers of the strings left out:
 
-  $ sink_parameter | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed 's/ #.*//' | sort | uniq -c
+  $ sed 's/ #.*//' output | sort | uniq -c
         1 this is Ann
         1 构造函数
         2 析构函数
@@ -15,7 +19,7 @@ How often each line is written, the numbers of the strings left out:
 
 And line by line, with the numbers:
 
-  $ sink_parameter | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ cat output
   构造函数 #1
   移动构造函数执行... #2 ← #1
   析构函数 #1

@@ -4,9 +4,13 @@ in one step, one swap执行 line, and nothing else: no string copied
 (复制构造函数执行..., operator=执行...) or moved (移动构造函数执行...,
 operator=移动执行...), no character read, no third string (#3).
 
+The program runs once, and its output is kept in the file `output`:
+
+  $ swap | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+
 How often each line is written, the numbers of the strings left out:
 
-  $ swap | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed 's/ #.*//' | sort | uniq -c
+  $ sed 's/ #.*//' output | sort | uniq -c
         1 left holds right, right holds left
         1 swap执行
         2 构造函数
@@ -14,7 +18,7 @@ How often each line is written, the numbers of the strings left out:
 
 And line by line, with the numbers:
 
-  $ swap | iconv -f "$TRACE_ENCODING" -t UTF-8
+  $ cat output
   构造函数 #1
   构造函数 #2
   swap执行 #1 #2
