@@ -1,8 +1,7 @@
 // The cost of a traced deep copy, per character, next to the floor that the
-// traced design can reach: writing the same trace bytes and nothing else; and
-// the cost of a traced move, which copies no character. std::cout goes to a
-// buffer that discards.
-#include <counted/movable_string.hpp>
+// traced design can reach: writing the same trace bytes and nothing else.
+// std::cout goes to a buffer that discards. (What a move costs,
+// callgrind_figures.sh counts.)
 #include <counted/string.hpp>
 
 #include <benchmark/benchmark.h>
@@ -13,7 +12,6 @@
 #include <iostream>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bench_support.hpp"
@@ -53,19 +51,6 @@ void CopyConstruct(benchmark::State& state) {
   perCharacter(state);
 }
 
-// A MovableString moved there and back, which copies no character: its time
-// per character falls as the length grows.
-void MoveThereAndBack(benchmark::State& state) {
-  const std::string text(static_cast<std::size_t>(state.range(0)), 'x');
-  counted::MovableString movable(text.c_str());
-  for (auto _ : state) {
-    counted::MovableString moved(std::move(movable));
-    movable = std::move(moved);
-    benchmark::DoNotOptimize(movable.getText());
-  }
-  perCharacter(state);
-}
-
 // What an assignment must write, written and nothing else.
 void TraceFloor(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -87,7 +72,6 @@ void lengths(benchmark::internal::Benchmark* b) {
 BENCHMARK(CopyAssign)->Apply(lengths);
 BENCHMARK(CopyConstruct)->Apply(lengths);
 BENCHMARK(TraceFloor)->Apply(lengths);
-BENCHMARK(MoveThereAndBack)->Apply(lengths);
 
 // Prints the usual table, then each copy's median time as a ratio to the
 // floor's, for each length whose three cases all ran.
