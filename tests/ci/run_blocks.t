@@ -194,6 +194,24 @@ block is refused and does not run.
   
   run-blocks: 2 block(s) of block.md ran as written, in * s (glob)
 
+A || list on the last line passes whatever its left side does, so it needs a
+text block after it to show what it must print; and errexit does not stop at
+a command negated with !, so neither is run.
+
+  $ block 'false || echo ignored'
+  
+  ==== block.md:1: false || echo ignored
+  run-blocks: this block of block.md:1 ends in a || list, which passes whatever its left side does, and no text block after it shows what it must print:
+  false || echo ignored
+  [1]
+  $ block '! true' 'echo after'
+  
+  ==== block.md:1: ! true
+  run-blocks: this block of block.md:1 negates a command with !, where errexit does not stop at a failure:
+  ! true
+  echo after
+  [1]
+
 A warning in the output fails the block, on standard output or standard
 error, from the compiler or from CMake.
 
@@ -318,6 +336,45 @@ document with a good block and then one fenced as given.
   [1]
   $ fence '```sh title' '```'
   run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```sh title'
+  [1]
+  $ fence '```{.sh}' '```'
+  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```{.sh}'
+  [1]
+  $ fence '```sh{.line-numbers}' '```'
+  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```sh{.line-numbers}'
+  [1]
+  $ fence '```sh:setup.sh' '```'
+  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```sh:setup.sh'
+  [1]
+  $ fence "$(printf '```sh\r')" '```'
+  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```sh\\r' (esc)
+  [1]
+  $ fence '> ```sh' '> ```'
+  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '> ```sh'
+  [1]
+  $ fence '- ```sh' '  ```'
+  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '- ```sh'
+  [1]
+
+A fence in a list item or a block quote is still a fence, so the fences after
+it pair as a reader sees them: here the list item's block of another
+language is not run, and the shell block after it is.
+
+  $ printf '%s\n' '- A list item:' '  ```cpp' '  int main() {}' '  ```' '' '```sh' 'echo after the list' '```' > list.md
+  $ "$RUN_BLOCKS" list.md | grep -v '^([0-9]* s)$'
+  
+  ==== list.md:6: echo after the list
+  after the list
+  
+  run-blocks: 1 block(s) of list.md ran as written, in * s (glob)
+
+A block that directly follows a shell block is the output it must print,
+fenced ```text, or another shell block; any other is refused, since its
+reader would take it for output that nothing compares.
+
+  $ printf '%s\n' '```sh' 'echo out' '```' '' '```txt' 'out' '```' > output.md
+  $ "$RUN_BLOCKS" output.md
+  run-blocks: output.md:5: a block right after a shell block is the output it must print, fenced ```text, or another shell block; put prose between them otherwise: '```txt'
   [1]
 
 A block that is never closed is refused too, at the end of a document that
