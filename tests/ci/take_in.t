@@ -25,3 +25,18 @@ The next run passes:
   $ "$RUNNER" lines.t
   .
   # Ran 1 tests, 0 skipped, 0 failed.
+
+A transcript that checks nothing fails, where cram alone would pass it: one
+whose commands are not indented as commands (here by a tab), an empty one,
+and one that a command ends by exiting with 80, which cram takes for a skip.
+
+  $ printf 'Prose.\n\t$ true\n' > tab.t
+  $ : > empty.t
+  $ printf '  $ exit 80\n' > skip.t
+  $ for t in tab.t empty.t skip.t; do "$RUNNER" "$t" > /dev/null 2>&1; echo "$t: status $?"; done
+  tab.t: status 1
+  empty.t: status 1
+  skip.t: status 1
+  $ "$RUNNER" tab.t > /dev/null
+  transcript.py: tab.t checked nothing: it has no command, or a command exited with status 80, which cram takes for a skip
+  [1]

@@ -1,6 +1,6 @@
-The installed package keeps its version rule: a project that asks for
-version 1.0, or for 1 alone, gets the installed 1.0.0, while one that asks
-for a version of another major number, older or newer, or for a newer minor
+The installed package, version 1.0.0, keeps its version rule: a project that
+asks for version 1.0, or for 1 alone, gets it, while one that asks for a
+version of another major number, older or newer, or for a newer minor
 version, finds none.
 
   $ for want in 1.0 1 1.0.0 0.9 1.1 2.0; do
@@ -16,3 +16,12 @@ version, finds none.
   0.9: compatible with requested version "0.9"
   1.1: compatible with requested version "1.1"
   2.0: compatible with requested version "2.0"
+
+A later minor version still answers a request for 1.0: here the installed
+version file, as a 1.1.0 would install it.
+
+  $ mkdir newer
+  $ sed 's/"1\.0\.0"/"1.1.0"/' "$CMAKE_PACKAGE_DIR/counted_string-config-version.cmake" > newer/counted_string-config-version.cmake
+  $ : > newer/counted_string-config.cmake
+  $ cmake -S "$TESTDIR/version" -B newer-build -DWANT=1.0 -Dcounted_string_DIR="$PWD/newer" 2>&1 | grep -o 'found counted_string .*'
+  found counted_string 1.1.0

@@ -92,10 +92,21 @@ inline ::testing::AssertionResult sameTrace(const char* gotExpression, const cha
          << got.substr(at, 40) << "\"\n  want: \"" << want.substr(at, 40) << '"';
 }
 
-// A stream buffer that keeps what is written and counts flush requests.
+// A stream buffer that keeps what is written and counts flush requests. It
+// keeps at most 16 MiB, some ten times the longest trace a test expects, and
+// refuses more: a copy that never ends then fails its test at the time limit
+// instead of filling the machine's memory.
 class CaptureBuffer : public std::stringbuf {
  public:
   [[nodiscard]] int flushes() const { return flushes_; }
+
+  // What has been written since the last call.
+  std::string take() {
+    std::string written = str();
+    str("");
+    kept_ = 0;
+    return written;
+  }
 
  protected:
   int sync() override {
@@ -103,7 +114,25 @@ class CaptureBuffer : public std::stringbuf {
     return std::stringbuf::sync();
   }
 
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (n > kRoom - kept_) {
+      return 0;
+    }
+    kept_ += n;
+    return std::stringbuf::xsputn(s, n);
+  }
+
+  int_type overflow(int_type c) override {
+    if (kept_ >= kRoom) {
+      return traits_type::eof();
+    }
+    ++kept_;
+    return std::stringbuf::overflow(c);
+  }
+
  private:
+  static constexpr std::streamsize kRoom = std::streamsize{16} << 20;
+  std::streamsize kept_ = 0;
   int flushes_ = 0;
 };
 
@@ -160,11 +189,7 @@ class TraceTest : public ::testing::Test {
   }
 
   // What has been written to std::cout since the last call.
-  std::string output() {
-    std::string written = capture_.str();
-    capture_.str("");
-    return written;
-  }
+  std::string output() { return capture_.take(); }
 
   [[nodiscard]] int flushes() const { return capture_.flushes(); }
 
