@@ -115,6 +115,11 @@ itself). Documents are read in the order given.
   printf '%s\n' {1..14}
   echo second document
 
+Only a block that is exactly that text: one that merely holds it still runs.
+
+  $ "$RUN_BLOCKS" --skip "echo second" --print more.md
+  echo second document
+
 A block fails when it fails: the runner shows its output and its text, and
 runs no later block. Each case below is a document of one block with the
 lines given, followed by a block that would print "next":
