@@ -119,13 +119,7 @@ MovableString::MovableString(const MovableString& source) : id(nextId()) {
 
 MovableString::MovableString(MovableString&& source) noexcept : id(nextId()) {
   Line(trace::kMoveConstructor, id).from(source.id).writeNoThrow();
-  if (source.holdsOwnTerminator()) {
-    becomeEmpty();
-  } else {
-    length = source.length;
-    text = source.text;
-  }
-  source.becomeEmpty();
+  takeTextOf(source);
 }
 
 // The terminator inside the string is read only while the text is there, and
@@ -151,13 +145,7 @@ MovableString& MovableString::operator=(MovableString&& source) noexcept {
     return *this;
   }
   release();
-  if (source.holdsOwnTerminator()) {
-    becomeEmpty();
-  } else {
-    length = source.length;
-    text = source.text;
-  }
-  source.becomeEmpty();
+  takeTextOf(source);
   return *this;
 }
 
@@ -199,6 +187,16 @@ char& MovableString::operator[](std::uint16_t index) {
 char MovableString::operator[](std::uint16_t index) const {
   Line(trace::wordsOf(trace::kConstIndex), id).write();
   return text[buffer::position(length, index)];
+}
+
+void MovableString::takeTextOf(MovableString& source) noexcept {
+  if (source.holdsOwnTerminator()) {
+    becomeEmpty();
+  } else {
+    length = source.length;
+    text = source.text;
+  }
+  source.becomeEmpty();
 }
 
 void MovableString::release() noexcept {

@@ -100,6 +100,10 @@ class MovableString {
   char operator[](std::uint16_t index) const;
 
  private:
+  // Takes `source`'s text, which is its buffer or, if it holds the terminator
+  // inside itself, an empty text of this string's own; leaves `source` empty.
+  // Releases nothing: the caller has.
+  void takeTextOf(MovableString& source) noexcept;
   // Releases the buffer, unless it is the terminator inside this object.
   void release() noexcept;
   // Makes this string the empty string held inside itself.
