@@ -68,20 +68,3 @@ function(counted_string_build_options target)
     target_link_options(${target} PRIVATE -fsanitize=${sanitizers})
   endif()
 endfunction()
-
-# The Debug builds with tests compile the many small programs of the lessons
-# and the exercises in every configuration; there, they share one
-# precompiled header of the standard headers they use. Every other build
-# (the Release builds, the benchmarks' with its tests among them) compiles
-# each program with nothing but its own includes, so that one that leaves out
-# an include it needs still fails there.
-function(counted_string_share_standard_headers first)
-  if(NOT COUNTED_STRING_BUILD_TESTS OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    return()
-  endif()
-  target_precompile_headers(${first} PRIVATE
-    <cstddef> <cstdint> <cstring> <iostream> <string> <utility> <vector>)
-  foreach(target IN LISTS ARGN)
-    target_precompile_headers(${target} REUSE_FROM ${first})
-  endforeach()
-endfunction()

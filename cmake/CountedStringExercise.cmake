@@ -1,23 +1,22 @@
-# The build of one exercise, included by the CMakeLists.txt of its folder,
-# which names its project after the folder: builds the program of that name
-# from <name>.cpp and adds the test exercise.<name>, which checks it against
-# the target transcript <name>.t. Run in the folder:
-#
-#   cmake --workflow --preset check
-#
-# The library is that of the clone this file is in, or the installed one,
-# whose package holds this file too.
-if(NOT TARGET counted_string::counted_string)
-  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/.. counted_string)
+# The build of an exercise handed out to students, which its CMakeLists.txt
+# includes once find_package(counted_string) has found the library: the one
+# transcript of the folder, <name>.t, is the target; the program <name> is
+# built from <name>.cpp, and the test exercise.<name> checks it against the
+# target. The folder's name does not matter.
+file(GLOB targets RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.t)
+list(LENGTH targets count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "An exercise's folder holds one target transcript, a .t file; "
+    "${CMAKE_CURRENT_SOURCE_DIR} holds ${count}.")
 endif()
-if(NOT DEFINED COUNTED_STRING_TRACE_ENCODING)
-  set(COUNTED_STRING_TRACE_ENCODING ${counted_string_TRACE_ENCODING})
-endif()
+string(REGEX REPLACE "\\.t$" "" name ${targets})
+
+set(COUNTED_STRING_TRACE_ENCODING ${counted_string_TRACE_ENCODING})
 include(${CMAKE_CURRENT_LIST_DIR}/CountedStringTranscripts.cmake)
 enable_testing()
 
-add_executable(${PROJECT_NAME} ${PROJECT_NAME}.cpp)
-target_link_libraries(${PROJECT_NAME} PRIVATE counted_string::counted_string)
-target_compile_features(${PROJECT_NAME} PRIVATE cxx_std_17)
-counted_string_add_programs(${PROJECT_NAME})
-counted_string_add_transcripts(exercise ${PROJECT_NAME}.t)
+add_executable(${name} ${name}.cpp)
+target_link_libraries(${name} PRIVATE counted_string::counted_string)
+target_compile_features(${name} PRIVATE cxx_std_17)
+counted_string_add_programs(${name})
+counted_string_add_transcripts(exercise ${name}.t)

@@ -1,7 +1,9 @@
-# Installs the headers, the library, the demo, the licence, a CMake package,
-# the support of the exercises, and a pkg-config file. find_package(counted_string CONFIG) gives
-# counted_string::counted_string; pkg-config's module is counted_string. Both
-# record the trace encoding the library was built with.
+# Installs the headers, the library, the demo, the licence, a CMake package
+# with the build of the exercises' handouts, and a pkg-config file.
+# find_package(counted_string CONFIG) gives counted_string::counted_string;
+# pkg-config's module is counted_string. Both record the trace encoding the
+# library was built with. The build folder holds the same CMake package, for
+# the handouts a clone's build checks (CMAKE_PREFIX_PATH=<build folder>).
 include(CMakePackageConfigHelpers)
 
 set(COUNTED_STRING_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/counted_string"
@@ -38,14 +40,22 @@ install(FILES
   ${PROJECT_BINARY_DIR}/counted_string-config.cmake
   ${PROJECT_BINARY_DIR}/counted_string-config-version.cmake
   DESTINATION ${COUNTED_STRING_CMAKE_DIR})
-# What an exercise's folder needs to check a student's program with the
-# installed library: its build, and the transcript tests it uses.
-install(FILES
+# What a handout needs to check a student's program: its build, and the
+# transcript tests it uses.
+set(exercise_modules
   cmake/CountedStringExercise.cmake
   cmake/CountedStringTranscripts.cmake
   cmake/transcript.py
-  cmake/windows_text_mode.sh
-  DESTINATION ${COUNTED_STRING_CMAKE_DIR})
+  cmake/windows_text_mode.sh)
+install(FILES ${exercise_modules} DESTINATION ${COUNTED_STRING_CMAKE_DIR})
+
+# The package in the build folder: the targets of the build tree, and the
+# same files beside them.
+export(EXPORT counted_string-targets NAMESPACE counted_string::
+  FILE ${PROJECT_BINARY_DIR}/counted_string-targets.cmake)
+foreach(module IN LISTS exercise_modules)
+  configure_file(${module} ${PROJECT_BINARY_DIR} COPYONLY)
+endforeach()
 
 # The pkg-config file finds the prefix from its own place, so it stays right
 # when the tree is installed with `cmake --install --prefix` or moved.

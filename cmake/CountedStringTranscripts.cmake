@@ -6,7 +6,8 @@
 # A transcript sees this build's programs and a fixed set of tools on its PATH,
 # and nothing else, so no program installed elsewhere can stand in for one the
 # build has not put there. The build writes `transcript` into its folder, which
-# runs transcripts as the tests do: `build/dev/transcript lessons/swap.t`.
+# runs transcripts as the tests do (`build/dev/transcript lessons/swap.t`), and
+# with --take-in takes a program's new output into its transcript.
 #
 #   counted_string_add_programs(<target>... [IN <folder>])
 #     Puts each target's program on the transcripts' PATH under the name of its
@@ -14,23 +15,19 @@
 #     or under the cross-compiling emulator, with no standard input and the
 #     PATH that the tests were started with. Programs added IN a folder are
 #     seen only by transcripts that ask for them with PROGRAMS_IN.
-#   counted_string_add_transcripts(<group> <file>... [NAME <test name>]
-#                                  [PROGRAMS_IN <folder>] [ENVIRONMENT <NAME=value>...])
+#   counted_string_add_transcripts(<group> [<file>...] [NAME <test name>]
+#                                  [PROGRAMS_IN <folder>] [ENVIRONMENT <NAME=value>...]
+#                                  [PROPERTIES <test property> <value>...])
 #     Adds one test per file, `<group>.<file name without .t>` (or
-#     `<group>.<test name>`, for one file); with PROGRAMS_IN, the programs of
-#     that folder come first on its PATH. Besides the
-#     ENVIRONMENT given, every transcript sees TRACE_ENCODING, the encoding of
-#     the trace lines (GBK or UTF-8), and `cmake` and `c++`, this build's CMake
-#     and C++ compiler.
+#     `<group>.<test name>`, for one file), labelled <group>; without files,
+#     one per transcript of the current source folder that is not skipped.
+#     With PROGRAMS_IN, the programs of that folder come first on its PATH.
+#     Besides the ENVIRONMENT given, every transcript sees TRACE_ENCODING, the
+#     encoding of the trace lines (a name iconv knows), and `cmake` and `c++`,
+#     this build's CMake and C++ compiler.
 #   counted_string_skip_transcripts(<group> <reason> <file or folder>...)
 #     Says at configure time that this build does not run these transcripts
 #     (for a folder, every transcript in it), and why.
-#   counted_string_transcripts_run_elsewhere(<file>...)
-#     Notes transcripts that a test of its own runs (such as a project of its
-#     own that the test builds).
-#
-# Every transcript of the source tree must be added or skipped: the test
-# `tests.every_transcript` fails for one that is neither.
 include_guard(GLOBAL)
 
 find_program(COUNTED_STRING_CRAM NAMES cram3 cram)
@@ -95,7 +92,7 @@ set(COUNTED_STRING_LAUNCHER_DIR ${_counted_string_path_dir}/$<CONFIG>)
 # started by); a tool the machine lacks is left out.
 file(MAKE_DIRECTORY ${_counted_string_path_dir}/tools)
 foreach(tool IN ITEMS awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
-                      head iconv ln ls mkdir mkfifo mktemp mv od patch pkg-config printf readlink
+                      head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink
                       rm rmdir sed sh sleep sort tail tee test timeout touch tr true uniq
                       valgrind wc xargs)
   find_program(_counted_string_tool ${tool} NO_CACHE)
@@ -153,7 +150,8 @@ _counted_string_launcher(c++ ${CMAKE_CXX_COMPILER})
 
 # How cram runs a transcript: with bash and pipefail, so that a program that
 # fails inside a pipe still shows its status, and UTF-8 shown as text.
-set(COUNTED_STRING_CRAM_COMMAND ${_counted_string_python}
+set(COUNTED_STRING_PYTHON ${_counted_string_python})
+set(COUNTED_STRING_CRAM_COMMAND ${COUNTED_STRING_PYTHON}
   ${CMAKE_CURRENT_LIST_DIR}/transcript.py --shell=${COUNTED_STRING_BASH})
 
 # The command that runs transcripts as this build's tests run them.
@@ -170,47 +168,42 @@ endforeach()
 _counted_string_shell_quote(LAUNCHERS "${COUNTED_STRING_LAUNCHER_DIR}")
 _counted_string_shell_quote(TOOLS "${_counted_string_path_dir}/tools")
 _counted_string_shell_quote(ENCODING "${COUNTED_STRING_TRACE_ENCODING}")
+_counted_string_shell_quote(BUILD "${PROJECT_BINARY_DIR}")
+_counted_string_shell_quote(CMAKE "${CMAKE_COMMAND}")
 set(CRAM "${_counted_string_runner_words}")
-# In this project's own build an exercise's transcript can run its starting
-# program or its model solution, which bear the same name, so it must say which.
-set(EXERCISES_IN_FOLDERS 0)
-if(PROJECT_NAME STREQUAL "counted_string")
-  set(EXERCISES_IN_FOLDERS 1)
-endif()
 string(CONFIGURE [=[#!/bin/sh
 # Runs transcripts as this build's tests run them, cram's options before the
 # files:
-#   transcript [--programs-in FOLDER] [OPTION...] FILE.t...
+#   transcript [--take-in] [--programs-in FOLDER] [OPTION...] FILE.t...
 # Their PATH holds this build's programs and a fixed set of tools, nothing
 # else; the programs get the PATH this was started with. --programs-in puts
 # the programs of a folder of their own first, as an exercise's transcript
-# needs: `--programs-in start` for the starting programs, `solution` for the
-# model solutions.
+# needs: `start` for the starting programs, `solution` for the model
+# solutions. --take-in builds first, then takes each program's new output
+# into its transcript; an exercise's comes from its model solution.
 launchers=@LAUNCHERS@
 programs=${COUNTED_STRING_PROGRAMS_FIRST-}
-if [ "${1-}" = --programs-in ]; then
-  if [ ! -d "$launchers/${2-}" ]; then
-    echo "transcript: --programs-in takes a folder of this build's programs, such as start or solution" >&2
-    exit 2
-  fi
-  programs=$launchers/$2
-  shift 2
-fi
-if [ @EXERCISES_IN_FOLDERS@ = 1 ] && [ -z "$programs" ]; then
-  for file do
-    case $file in
-      exercises/*/*.t | */exercises/*/*.t)
-        echo "transcript: $file is an exercise's; say which of its programs it runs, with --programs-in start or --programs-in solution" >&2
-        exit 2
-        ;;
+take_in=
+while :; do
+  case ${1-} in
+    --take-in) take_in=--take-in; shift ;;
+    --programs-in) programs=$launchers/${2-}; shift 2 ;;
+    *) break ;;
+  esac
+done
+if [ -n "$take_in" ]; then
+  @CMAKE@ --build @BUILD@ --config '$<CONFIG>' >&2 || exit
+  if [ -z "$programs" ]; then
+    case $* in
+      *exercises/*) programs=$launchers/solution ;;
     esac
-  done
+  fi
 fi
 COUNTED_STRING_OUTER_PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
 PATH=${programs:+$programs:}$launchers:@TOOLS@
 TRACE_ENCODING=@ENCODING@
 export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING
-exec @CRAM@"$@"
+exec @CRAM@$take_in "$@"
 ]=] _counted_string_runner_script @ONLY)
 file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER} CONTENT "${_counted_string_runner_script}"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
@@ -218,8 +211,9 @@ file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER} CONTENT "${_counted_str
 unset(LAUNCHERS)
 unset(TOOLS)
 unset(ENCODING)
+unset(BUILD)
+unset(CMAKE)
 unset(CRAM)
-unset(EXERCISES_IN_FOLDERS)
 
 function(counted_string_add_programs)
   cmake_parse_arguments(PARSE_ARGV 0 programs "" "IN" "")
@@ -233,6 +227,8 @@ function(counted_string_add_programs)
   endforeach()
 endfunction()
 
+# Notes transcripts (files or folders) as run or skipped, for the check that
+# every transcript of the tree is one or the other.
 function(_counted_string_note_transcripts)
   foreach(path IN LISTS ARGN)
     get_filename_component(path ${path} ABSOLUTE)
@@ -246,13 +242,21 @@ function(_counted_string_note_transcripts)
 endfunction()
 
 function(counted_string_add_transcripts group)
-  cmake_parse_arguments(PARSE_ARGV 1 transcript "" "NAME;PROGRAMS_IN" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 transcript "" "NAME;PROGRAMS_IN" "ENVIRONMENT;PROPERTIES")
+  set(files ${transcript_UNPARSED_ARGUMENTS})
+  if(NOT files)
+    file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.t)
+    get_property(skipped GLOBAL PROPERTY COUNTED_STRING_SKIPPED_FILES)
+    if(skipped)
+      list(REMOVE_ITEM files ${skipped})
+    endif()
+  endif()
   set(environment ${transcript_ENVIRONMENT})
   if(transcript_PROGRAMS_IN)
     list(APPEND environment
       COUNTED_STRING_PROGRAMS_FIRST=${COUNTED_STRING_LAUNCHER_DIR}/${transcript_PROGRAMS_IN})
   endif()
-  foreach(file IN LISTS transcript_UNPARSED_ARGUMENTS)
+  foreach(file IN LISTS files)
     get_filename_component(name ${file} NAME_WLE)
     if(transcript_NAME)
       set(name ${transcript_NAME})
@@ -260,24 +264,30 @@ function(counted_string_add_transcripts group)
     add_test(NAME ${group}.${name}
       COMMAND ${CMAKE_COMMAND} -E env ${environment}
         ${COUNTED_STRING_TRANSCRIPT_RUNNER} ${file}
-      # From the file's own folder, so that `-i` can patch it.
+      # From the file's own folder, where cram leaves a failed run's output.
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-    set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 120)
+    set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 120 LABELS ${group}
+      ${transcript_PROPERTIES})
     _counted_string_note_transcripts(${file})
   endforeach()
 endfunction()
 
 function(counted_string_skip_transcripts group reason)
   foreach(path IN LISTS ARGN)
+    get_filename_component(path ${path} ABSOLUTE)
     get_filename_component(name ${path} NAME_WLE)
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${path} OR IS_DIRECTORY ${path})
+    if(IS_DIRECTORY ${path})
       set(name "*")
     endif()
     message(STATUS "No ${group}.${name}: ${reason}")
+    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_SKIPPED ${group}.${name})
+    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_SKIPPED_FILES ${path})
     _counted_string_note_transcripts(${path})
   endforeach()
 endfunction()
 
+# Notes transcripts that a test of their own runs, such as that of a project
+# of its own which the test builds.
 function(counted_string_transcripts_run_elsewhere)
   _counted_string_note_transcripts(${ARGN})
 endfunction()

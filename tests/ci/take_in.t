@@ -1,30 +1,48 @@
-Each build writes a runner that runs a transcript as its tests do. With
-cram's -i, it takes a program's new output into the transcript, and a line
-of UTF-8 text comes in as that text; only a control character, or a byte
+Each build writes a runner, `transcript`, that runs a transcript as its tests
+do. With --take-in it builds first, then takes each program's new output into
+its transcript; here transcript.py, which does the taking in, runs alone. A
+line of UTF-8 text comes in as that text; only a control character, or a byte
 that is not UTF-8, comes in escaped.
 
-A transcript whose expected output is out of date:
-
+  $ take_in() { $PYTHON "$TRANSCRIPT_PY" --take-in "$@" > /dev/null; }
   $ printf '%s\n' 'Two lines.' '' '  $ printf "构造函数 #1\n\033[0m\n"' '  out of date' > lines.t
+  $ take_in lines.t
+  transcript.py: took the new output into lines.t
 
-Taking the new output in reports the difference, as a failure, and writes
-the output into the file. (Shown here with cram's mark of an escaped line
-spelt out, since cram would read the mark in this transcript's own output.)
+(Shown with cram's mark of an escaped line spelt out, since cram would read
+the mark in this transcript's own output.)
 
-  $ "$RUNNER" -i -y lines.t > /dev/null
-  [1]
   $ sed 's/ (esc)$/ [escaped]/' lines.t
   Two lines.
   
     $ printf "构造函数 #1\n\033[0m\n"
     构造函数 #1
     \x1b[0m [escaped]
-
-The next run passes:
-
   $ "$RUNNER" lines.t
   .
   # Ran 1 tests, 0 skipped, 0 failed.
+
+A program that could not be run is a fault to mend, not an output to keep: a
+program that is not found (127) or cannot be started (126) leaves the
+transcript as it was, and says why.
+
+  $ printf '%s\n' '  $ no-such-program' > missing.t
+  $ printf '%s\n' '  $ touch program' '  $ ./program' > not-executable.t
+  $ for t in missing.t not-executable.t; do cp "$t" "$t.before"; take_in "$t"; echo "status $?"; cmp "$t" "$t.before"; done
+  transcript.py: missing.t left as it was: a program could not be run:
+    /usr/bin/bash: line *: no-such-program: command not found (glob)
+    [127]
+  status 1
+  transcript.py: not-executable.t left as it was: a program could not be run:
+    /usr/bin/bash: line *: ./program: Permission denied (glob)
+    [126]
+  status 1
+
+A new output comes in only that way: cram's own -i is refused.
+
+  $ $PYTHON "$TRANSCRIPT_PY" -i -y lines.t
+  transcript.py: take a new output in with --take-in
+  [2]
 
 A transcript that checks nothing fails, where cram alone would pass it: one
 whose commands are not indented as commands (here by a tab), an empty one,
@@ -40,3 +58,13 @@ and one that a command ends by exiting with 80, which cram takes for a skip.
   $ "$RUNNER" tab.t > /dev/null
   transcript.py: tab.t checked nothing: it has no command, or a command exited with status 80, which cram takes for a skip
   [1]
+
+Both checks, and readable UTF-8, hang on two hooks of cram 0.7. A cram
+without them runs nothing here, and says which are missing.
+
+  $ mkdir -p other/cram
+  $ echo 'def main(args): return 0' > other/cram/__init__.py
+  $ touch other/cram/_main.py other/cram/_test.py
+  $ PYTHONPATH=other $PYTHON "$TRANSCRIPT_PY" lines.t
+  transcript.py: this cram (*) has no cram._test._needescape, cram._main.runtests, which keeps UTF-8 readable and fails a transcript that checks nothing (glob)
+  [2]

@@ -1,0 +1,45 @@
+# Makes the folders to hand out to students: for each exercise here, or for
+# EXERCISE alone, OUT/<name>/ with the task and how to check it (README.md),
+# the starting program, the target transcript and the build that checks the
+# one against the other; nothing of the model solutions.
+#
+#   cmake [-D EXERCISE=<name>] [-D OUT=<folder>] -P handouts.cmake
+#
+# OUT is `handouts` in the current folder unless given. A folder made here
+# builds with an installed counted-string, or with the build folder of a
+# clone (CMAKE_PREFIX_PATH names either), under any name it is given.
+cmake_minimum_required(VERSION 3.21...3.25)
+
+set(exercises ${CMAKE_CURRENT_LIST_DIR})
+if(NOT OUT)
+  set(OUT handouts)
+endif()
+get_filename_component(OUT ${OUT} ABSOLUTE)
+
+if(EXERCISE)
+  set(names ${EXERCISE})
+else()
+  file(GLOB targets RELATIVE ${exercises} ${exercises}/*/*.t)
+  set(names "")
+  foreach(target IN LISTS targets)
+    get_filename_component(name ${target} NAME_WLE)
+    if(target STREQUAL "${name}/${name}.t")
+      list(APPEND names ${name})
+    endif()
+  endforeach()
+endif()
+
+foreach(name IN LISTS names)
+  set(from ${exercises}/${name})
+  if(NOT EXISTS ${from}/${name}.t OR NOT EXISTS ${from}/${name}.cpp OR NOT EXISTS ${from}/README.md)
+    message(FATAL_ERROR "No exercise ${name} in ${exercises}: it would be a folder ${name} "
+      "holding README.md, ${name}.cpp and ${name}.t.")
+  endif()
+  set(NAME ${name})
+  file(READ ${from}/README.md TASK)
+  configure_file(${exercises}/template/README.md.in ${OUT}/${name}/README.md @ONLY)
+  file(COPY ${from}/${name}.cpp ${from}/${name}.t
+    ${exercises}/template/CMakeLists.txt ${exercises}/template/CMakePresets.json
+    DESTINATION ${OUT}/${name})
+  message(STATUS "Made ${OUT}/${name}")
+endforeach()

@@ -1,0 +1,58 @@
+A teacher makes the folder of an exercise to hand out, from a clone or from
+the installed package, and a student checks the work in it with the command
+its task gives, under whatever name the folder now has. The folder holds the
+task, the starting program, the target and the build that checks them, and
+nothing of the model solution.
+
+  $ cmake -D EXERCISE=reserve -D OUT=from-clone -P "$SOURCE_DIR/exercises/handouts.cmake"
+  -- Made */from-clone/reserve (glob)
+  $ ls from-clone/reserve
+  CMakeLists.txt
+  CMakePresets.json
+  README.md
+  reserve.cpp
+  reserve.t
+  $ mv from-clone/reserve my-reserve
+  $ cd my-reserve
+  $ check=$(sed -n '/^```sh$/{n;p;q;}' README.md)
+  $ echo "$check"
+  cmake --workflow --preset check
+
+Before the work is done, the check fails, and the lines that count each
+operation show what runs too often: here, in `reserve`, the twelve copy
+constructions of a growing vector, where the target has five. The folder
+builds with the clone's build, which CMAKE_PREFIX_PATH names.
+
+  $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
+  [8]
+  $ grep '^[-+]  *[0-9]' check.log
+  -       10 operator[]const执行
+  +       24 operator[]const执行
+  -        5 复制构造函数执行...
+  +       12 复制构造函数执行...
+
+With the work done (here, the model solution), the same command passes.
+
+  $ cp "$SOURCE_DIR/exercises/solutions/reserve.cpp" reserve.cpp
+  $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
+  $ grep 'tests passed' check.log
+  100% tests passed, 0 tests failed out of 1
+  $ cd ..
+
+The installed package makes the same folders: one for each exercise unless
+EXERCISE names one. Against the installed library the check fails and passes
+in the same way.
+
+  $ cmake -D OUT=installed -P "$DATA_DIR/counted_string/exercises/handouts.cmake" > made.log
+  $ ls installed > made
+  $ (cd "$SOURCE_DIR/exercises" && ls -d */*.t) | sed 's|/.*||' | diff - made
+  $ mv installed/reserve their-reserve
+  $ cd their-reserve
+  $ CMAKE_PREFIX_PATH="$PREFIX" sh -c "$check" > check.log 2>&1
+  [8]
+  $ grep -c '^+  *12 复制构造函数执行' check.log
+  1
+  $ cp "$SOURCE_DIR/exercises/solutions/reserve.cpp" reserve.cpp
+  $ CMAKE_PREFIX_PATH="$PREFIX" sh -c "$check" > check.log 2>&1
+  $ grep 'tests passed' check.log
+  100% tests passed, 0 tests failed out of 1
