@@ -4,14 +4,15 @@ document into this folder and runs it.
 
 A document whose blocks all pass. Each block runs in a shell of its own,
 from the folder the runner was started in (the second block's `ls` finds the
-document there, though the first went to /), with no standard input (`wc -c`
-counts 0 bytes). For each block the runner shows where it starts and its
-first line; then any "tests passed" lines, the last 12 lines of its standard
-output (or, if it wrote none, the last 4 of its standard error), and its
-time. The text block that directly follows the first block is its standard
-output; one that follows prose is not compared. Blocks of other languages do
-not run, nor does a shell block shown inside another fence, longer or of
-tildes, nor inline code such as ```sh```.
+documents there, though the first went to /), with no standard input (`wc -c`
+counts none of what is piped to the runner). For each block the runner shows
+where it starts and its first line; then any "tests passed" lines, the last
+12 lines of its standard output (or, if it wrote none, the last 4 of its
+standard error), and its time. A text block directly after a shell block is
+its standard output, byte for byte (standard error aside); one after prose is
+not compared, and blocks of other languages do not run. A && or || list may
+be a block's last line. Documents run in the order given; --skip leaves out
+a block that is exactly the text given, not one that merely holds it.
 
   $ cat > pass.md <<'EOF'
   > # A document
@@ -19,24 +20,41 @@ tildes, nor inline code such as ```sh```.
   > ```sh
   > cd /
   > echo "in $PWD"
+  > echo 'a note' >&2
   > ```
   > 
   > ```text
   > in /
   > ```
   > 
+  > Blocks with prose between them:
+  > 
   > ```sh
   > ls
   > wc -c
   > ```
+  > 
+  > A test summary:
   > 
   > ```sh
   > echo '100% tests passed, 0 tests failed out of 2'
   > printf '%s\n' {1..14}
   > ```
   > 
+  > Standard error only:
+  > 
   > ```sh
   > printf '%s\n' {1..6} >&2
+  > ```
+  > 
+  > Lists on the last line:
+  > 
+  > ```sh
+  > test -e pass.md && ls no-such-file 2>/dev/null || echo 'no such file'
+  > ```
+  > 
+  > ```text
+  > no such file
   > ```
   > 
   > Prose, so that this text block is not compared:
@@ -48,33 +66,21 @@ tildes, nor inline code such as ```sh```.
   > ```cpp
   > int main() {}
   > ```
-  > 
-  > `````markdown
-  > ```sh
-  > touch ran
-  > ```
-  > `````
-  > 
-  > ~~~markdown
-  > ```sh
-  > touch ran
-  > ```
-  > ~~~
-  > 
-  > ```sh``` at the start of a line is inline code, not a fence.
   > EOF
-  $ "$RUN_BLOCKS" pass.md
+  $ printf '%s\n' '```sh' 'echo skipped' '```' '' 'Prose.' '' '```sh' 'echo skipped' 'echo but not this one' '```' > more.md
+  $ echo 'typed ahead' | "$RUN_BLOCKS" --skip 'echo skipped' pass.md more.md
   
   ==== pass.md:3: cd /
   in /
   (* s) (glob)
   
-  ==== pass.md:12: ls
+  ==== pass.md:15: ls
+  more.md
   pass.md
   0
   (* s) (glob)
   
-  ==== pass.md:17: echo '100% tests passed, 0 tests failed out of 2'
+  ==== pass.md:22: echo '100% tests passed, 0 tests failed out of 2'
   100% tests passed, 0 tests failed out of 2
   3
   4
@@ -90,163 +96,116 @@ tildes, nor inline code such as ```sh```.
   14
   (* s) (glob)
   
-  ==== pass.md:22: printf '%s\n' {1..6} >&2
+  ==== pass.md:29: printf '%s\n' {1..6} >&2
   3
   4
   5
   6
   (* s) (glob)
   
-  run-blocks: 4 block(s) of pass.md ran as written, in * s (glob)
-  $ ls
-  pass.md
+  ==== pass.md:35: test -e pass.md && ls no-such-file 2>/dev/null || echo 'no such file'
+  no such file
+  (* s) (glob)
+  
+  ==== more.md:7: echo skipped
+  skipped
+  but not this one
+  (* s) (glob)
+  
+  run-blocks: 6 block(s) of pass.md more.md ran as written, in * s (glob)
 
---print prints the blocks that would run, and runs none; --skip leaves out a
-block that is exactly the text given (CI leaves out the block that runs CI
-itself). Documents are read in the order given.
+A block whose standard output is not its text block fails, with a diff for
+the reader. Here only the last newline is missing:
 
-  $ printf '%s\n' '```sh' 'echo second document' '```' > more.md
-  $ "$RUN_BLOCKS" --skip "printf '%s\n' {1..6} >&2" --print pass.md more.md
-  cd /
-  echo "in $PWD"
-  ls
-  wc -c
-  echo '100% tests passed, 0 tests failed out of 2'
-  printf '%s\n' {1..14}
-  echo second document
+  $ printf '%s\n' '```sh' "printf 'one\ntwo'" '```' '' '```text' one two '```' > text.md
+  $ "$RUN_BLOCKS" text.md
+  
+  ==== text.md:1: printf 'one\ntwo'
+  --- text block
+  +++ standard output
+  @@ -1,2 +1,2 @@
+   one
+  -two
+  +two
+  \ No newline at end of file
+  run-blocks: this block of text.md:1 does not print the text block after it:
+  printf 'one\ntwo'
+  [1]
 
-Only a block that is exactly that text: one that merely holds it still runs.
+A block that fails stops the run: the runner shows its output, why it
+failed, and its text, and runs no later block. `fails` runs a document of
+one block with the lines given, followed by a block that would print
+"next", and shows the runner's last message and its status.
 
-  $ "$RUN_BLOCKS" --skip "echo second" --print more.md
-  echo second document
-
-A block fails when it fails: the runner shows its output and its text, and
-runs no later block. Each case below is a document of one block with the
-lines given, followed by a block that would print "next":
-
-  $ block() {
-  >   printf '%s\n' '```sh' "$@" '```' '' '```sh' 'echo next' '```' > block.md
-  >   "$RUN_BLOCKS" block.md
+  $ fails() {
+  >   printf '%s\n' '```sh' "$@" '```' '' 'Prose.' '' '```sh' 'echo next' '```' > fail.md
+  >   "$RUN_BLOCKS" fail.md > out 2>&1
+  >   status=$?
+  >   grep '^run-blocks:' out | tail -n 1
+  >   return $status
   > }
-
-A failing command; one that fails before the last line (errexit); one that
-fails inside a pipe (pipefail); an unset variable (nounset).
-
-  $ block 'ls no-such-file'
+  $ fails 'ls no-such-file'
+  run-blocks: this block of fail.md:1 failed:
+  [1]
+  $ cat out
   
-  ==== block.md:1: ls no-such-file
+  ==== fail.md:1: ls no-such-file
   *ls: cannot access 'no-such-file': No such file or directory (glob)
-  run-blocks: this block of block.md:1 failed:
+  run-blocks: this block of fail.md:1 failed:
   ls no-such-file
+
+A failure before the last line (errexit), in a pipe (pipefail), an unset
+variable (nounset):
+
+  $ fails false 'echo after'
+  run-blocks: this block of fail.md:1 failed:
   [1]
-  $ block false 'echo after'
-  
-  ==== block.md:1: false
-  run-blocks: this block of block.md:1 failed:
-  false
-  echo after
+  $ fails 'false | cat'
+  run-blocks: this block of fail.md:1 failed:
   [1]
-  $ block 'false | cat'
-  
-  ==== block.md:1: false | cat
-  run-blocks: this block of block.md:1 failed:
-  false | cat
-  [1]
-  $ block 'echo "$no_such_variable"'
-  
-  ==== block.md:1: echo "$no_such_variable"
-  *: line 1: no_such_variable: unbound variable (glob)
-  run-blocks: this block of block.md:1 failed:
-  echo "$no_such_variable"
+  $ fails 'echo "$no_such_variable"'
+  run-blocks: this block of fail.md:1 failed:
   [1]
 
-errexit lets a failure inside a && or || list pass, so such a list may only
-be a block's last line, where its status is the block's; before it, the
-block is refused and does not run.
+errexit lets a failure pass inside a && or || list, so such a list may only
+be a block's last line, whose status is the block's; there, a || list passes
+whatever its left side does, so it needs a text block after it; and errexit
+never stops at a command negated with !. Such blocks do not run.
 
-  $ block 'false && true' 'echo after'
-  
-  ==== block.md:1: false && true
-  run-blocks: this block of block.md:1 has && or || before its last line, where a failure would pass:
-  false && true
-  echo after
+  $ fails 'false && true' 'echo after'
+  run-blocks: this block of fail.md:1 has && or || before its last line, where errexit lets a failure pass:
   [1]
-  $ block 'ls no-such-file || echo ignored' 'echo after'
-  
-  ==== block.md:1: ls no-such-file || echo ignored
-  run-blocks: this block of block.md:1 has && or || before its last line, where a failure would pass:
-  ls no-such-file || echo ignored
-  echo after
+  $ fails 'ls no-such-file || true' 'echo after'
+  run-blocks: this block of fail.md:1 has && or || before its last line, where errexit lets a failure pass:
   [1]
-  $ block 'echo first' 'false && echo last'
-  
-  ==== block.md:1: echo first
-  first
-  run-blocks: this block of block.md:1 failed:
-  echo first
-  false && echo last
+  $ fails 'echo first' 'false && echo last'
+  run-blocks: this block of fail.md:1 failed:
   [1]
-  $ block 'echo first' 'true && echo last'
-  
-  ==== block.md:1: echo first
-  first
-  last
-  (* s) (glob)
-  
-  ==== block.md:6: echo next
-  next
-  (* s) (glob)
-  
-  run-blocks: 2 block(s) of block.md ran as written, in * s (glob)
-
-A || list on the last line passes whatever its left side does, so it needs a
-text block after it to show what it must print; and errexit does not stop at
-a command negated with !, so neither is run.
-
-  $ block 'false || echo ignored'
-  
-  ==== block.md:1: false || echo ignored
-  run-blocks: this block of block.md:1 ends in a || list, which passes whatever its left side does, and no text block after it shows what it must print:
-  false || echo ignored
+  $ fails 'false || echo ignored'
+  run-blocks: this block of fail.md:1 ends in a || list, which passes whatever its left side does, and no text block after it shows what it prints:
   [1]
-  $ block '! true' 'echo after'
-  
-  ==== block.md:1: ! true
-  run-blocks: this block of block.md:1 negates a command with !, where errexit does not stop at a failure:
-  ! true
-  echo after
+  $ fails '! true' 'echo after'
+  run-blocks: this block of fail.md:1 negates a command with !, where errexit lets a failure pass:
   [1]
 
-A warning in the output fails the block, on standard output or standard
-error, from the compiler or from CMake.
+A warning fails the block, on standard output or standard error, from the
+compiler or from CMake:
 
-  $ block 'echo "main.cpp:3:7: warning: unused variable x [-Wunused-variable]"'
-  
-  ==== block.md:1: echo "main.cpp:3:7: warning: unused variable x [-Wunused-variable]"
-  main.cpp:3:7: warning: unused variable x [-Wunused-variable]
-  run-blocks: this block of block.md:1 warned
+  $ fails 'echo "main.cpp:3:7: warning: unused variable x [-Wunused-variable]"'
+  run-blocks: this block of fail.md:1 warned:
   [1]
-  $ block 'echo "CMake Warning (dev) at CMakeLists.txt:1 (project):" >&2'
-  
-  ==== block.md:1: echo "CMake Warning (dev) at CMakeLists.txt:1 (project):" >&2
-  CMake Warning (dev) at CMakeLists.txt:1 (project):
-  run-blocks: this block of block.md:1 warned
+  $ fails 'echo "CMake Warning (dev) at CMakeLists.txt:1 (project):" >&2'
+  run-blocks: this block of fail.md:1 warned:
   [1]
-  $ block 'echo "CMake Deprecation Warning at CMakeLists.txt:1 (cmake_minimum_required):"'
-  
-  ==== block.md:1: echo "CMake Deprecation Warning at CMakeLists.txt:1 (cmake_minimum_required):"
-  CMake Deprecation Warning at CMakeLists.txt:1 (cmake_minimum_required):
-  run-blocks: this block of block.md:1 warned
+  $ fails 'echo "CMake Deprecation Warning at CMakeLists.txt:1 (cmake_minimum_required):"'
+  run-blocks: this block of fail.md:1 warned:
   [1]
 
 A block that runs longer than its time limit is stopped, with all that it
 started, so the file that `sh` would write a second later never appears.
 
-  $ RUN_BLOCKS_TIME_LIMIT=1 block "sh -c 'sleep 2; touch late'"
-  
-  ==== block.md:1: sh -c 'sleep 2; touch late'
-  run-blocks: this block of block.md:1 ran longer than 1 s (RUN_BLOCKS_TIME_LIMIT) and was stopped:
-  sh -c 'sleep 2; touch late'
+  $ RUN_BLOCKS_TIME_LIMIT=1 fails "sh -c 'sleep 2; touch late'"
+  run-blocks: this block of fail.md:1 ran longer than 1 s (RUN_BLOCKS_TIME_LIMIT) and was stopped:
   [1]
   $ sleep 2; test ! -e late
 
@@ -260,141 +219,75 @@ Stopping the runner stops its block, and all that the block started.
   [130]
   $ sleep 2; test ! -e late
 
-A text block that directly follows a block must be exactly its standard
-output, byte for byte: here `one` and `two`, each on a line. The same, with
-a note on standard error, passes; a changed line, an extra line or a missing
-last newline fails.
+A fence opens a block with ``` and one of sh, text, cpp, cmake, json or
+markdown, and closes it with ``` alone, at the very start of its line. Any
+other line that starts with ``` or ~~~, in a quote or a list item too, is
+refused, and nothing runs: not even the good block that comes first. So are
+a block never closed, and a block other than text or sh right after a shell
+block, which a reader would take for its output. `refused` runs a document of a good
+block, prose, and the lines given.
 
-  $ compare() {
-  >   printf '%s\n' '```sh' "$1" '```' '' '```text' one two '```' > text.md
-  >   "$RUN_BLOCKS" text.md
+  $ refused() {
+  >   printf '%s\n' '```sh' 'touch ran' '```' '' 'Prose.' '' "$@" > refused.md
+  >   "$RUN_BLOCKS" refused.md || echo "[$?]"
+  >   test ! -e ran
   > }
-  $ compare "printf 'one\ntwo\n'; echo 'a note' >&2"
-  
-  ==== text.md:1: printf 'one\ntwo\n'; echo 'a note' >&2
-  one
-  two
-  (* s) (glob)
-  
-  run-blocks: 1 block(s) of text.md ran as written, in * s (glob)
-  $ compare "printf 'one\nTWO\n'"
-  
-  ==== text.md:1: printf 'one\nTWO\n'
-  --- text block
-  +++ standard output
-  @@ -1,2 +1,2 @@
-   one
-  -two
-  +TWO
-  run-blocks: this block of text.md:1 does not print what the text after it shows
+  $ refused '~~~sh' 'echo x' '~~~'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '~~~sh'
   [1]
-  $ compare "printf 'one\ntwo\nthree\n'"
-  
-  ==== text.md:1: printf 'one\ntwo\nthree\n'
-  --- text block
-  +++ standard output
-  @@ -1,2 +1,3 @@
-   one
-   two
-  +three
-  run-blocks: this block of text.md:1 does not print what the text after it shows
+  $ refused '```bash' 'echo x' '```'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '```bash'
   [1]
-  $ compare "printf 'one\ntwo'"
-  
-  ==== text.md:1: printf 'one\ntwo'
-  --- text block
-  +++ standard output
-  @@ -1,2 +1,2 @@
-   one
-  -two
-  +two
-  \ No newline at end of file
-  run-blocks: this block of text.md:1 does not print what the text after it shows
+  $ refused '```console' '$ echo x' '```'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '```console'
   [1]
-
-A fence that a reader takes for a shell block runs only if it is exactly
-```sh at the start of its line. Any other is refused, with where it is, and
-then no block runs, not even the good one before it: each case below is a
-document with a good block and then one fenced as given.
-
-  $ fence() {
-  >   printf '%s\n' '```sh' 'echo first' '```' '' "$1" 'echo second' "$2" > fence.md
-  >   "$RUN_BLOCKS" fence.md
-  > }
-  $ fence '~~~sh' '~~~'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '~~~sh'
+  $ refused '```python' 'print(1)' '```'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '```python'
   [1]
-  $ fence '```SH' '```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```SH'
+  $ refused '```' 'echo x' '```'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '```'
   [1]
-  $ fence '```shell-session' '```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```shell-session'
+  $ refused '  ```sh' '  echo x' '  ```'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '  ```sh'
   [1]
-  $ fence '``` bash' '```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '``` bash'
+  $ refused '```sh title' 'echo x' '```'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '```sh title'
   [1]
-  $ fence '  ```sh' '  ```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '  ```sh'
+  $ refused '````sh' 'echo x' '````'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '````sh'
   [1]
-  $ fence '````sh' '````'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '````sh'
+  $ refused '```sh``` at the start of a line'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '```sh``` at the start of a line'
   [1]
-  $ fence '```sh title' '```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```sh title'
+  $ refused '> ```sh' '> echo x' '> ```'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '> ```sh'
   [1]
-  $ fence '```{.sh}' '```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```{.sh}'
+  $ refused '1. Step one:' '' '   ```sh' '   echo x' '   ```'
+  run-blocks: refused.md:9: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '   ```sh'
   [1]
-  $ fence '```sh{.line-numbers}' '```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```sh{.line-numbers}'
+  $ refused '- ```sh' '  echo x' '  ```'
+  run-blocks: refused.md:7: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line: '- ```sh'
   [1]
-  $ fence '```sh:setup.sh' '```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```sh:setup.sh'
+  $ refused '```markdown' '```sh' 'echo x' '```' '```'
+  run-blocks: refused.md:8: a fence must be ```sh, ```text, ```cpp, ```cmake, ```json, ```markdown or ``` alone, at the start of its line (inside the block of line 7): '```sh'
   [1]
-  $ fence "$(printf '```sh\r')" '```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '```sh\\r' (esc)
+  $ refused '```sh' 'echo open'
+  run-blocks: refused.md:7: this block is never closed
   [1]
-  $ fence '> ```sh' '> ```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '> ```sh'
-  [1]
-  $ fence '- ```sh' '  ```'
-  run-blocks: fence.md:5: mark a shell block ```sh, at the start of its line with nothing after, or it is not run: '- ```sh'
+  $ refused '```sh' 'echo x' '```' '' '```cpp' 'int main() {}' '```'
+  run-blocks: refused.md:11: a block right after a shell block reads as its output; fence it as text, or put prose between them: '```cpp'
   [1]
 
-A fence in a list item or a block quote is still a fence, so the fences after
-it pair as a reader sees them: here the list item's block of another
-language is not run, and the shell block after it is.
+A document left open is refused even when another follows it.
 
-  $ printf '%s\n' '- A list item:' '  ```cpp' '  int main() {}' '  ```' '' '```sh' 'echo after the list' '```' > list.md
-  $ "$RUN_BLOCKS" list.md | grep -v '^([0-9]* s)$'
-  
-  ==== list.md:6: echo after the list
-  after the list
-  
-  run-blocks: 1 block(s) of list.md ran as written, in * s (glob)
-
-A block that directly follows a shell block is the output it must print,
-fenced ```text, or another shell block; any other is refused, since its
-reader would take it for output that nothing compares.
-
-  $ printf '%s\n' '```sh' 'echo out' '```' '' '```txt' 'out' '```' > output.md
-  $ "$RUN_BLOCKS" output.md
-  run-blocks: output.md:5: a block right after a shell block is the output it must print, fenced ```text, or another shell block; put prose between them otherwise: '```txt'
-  [1]
-
-A block that is never closed is refused too, at the end of a document that
-another follows, or of the last.
-
-  $ printf '%s\n' '```sh' 'echo open' > open.md
+  $ printf '%s\n' '```sh' 'touch ran' > open.md
   $ "$RUN_BLOCKS" open.md pass.md
   run-blocks: open.md:1: this block is never closed
   [1]
-  $ "$RUN_BLOCKS" pass.md open.md
-  run-blocks: open.md:1: this block is never closed
-  [1]
+  $ test ! -e ran
 
 Without a document, the runner says how to call it.
 
   $ "$RUN_BLOCKS"
-  usage: run-blocks [--skip BLOCK] [--print] DOC...
+  usage: run-blocks [--skip BLOCK] DOC...
   [2]

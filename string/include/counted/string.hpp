@@ -46,11 +46,9 @@ class String {
   // allocated and filled before the old one is released, so if allocation
   // throws `std::bad_alloc`, or a trace write throws, this string is left
   // unchanged and nothing leaks. A trace write throws where `std::cout` has
-  // exceptions enabled and the write fails, unless `std::unitbuf` is set too:
-  // then each write flushes in the stream's own sentry, where a failure cannot
-  // throw, and libstdc++ ends the program in `std::terminate`, while libc++
-  // sets badbit without throwing and the assignment completes.
-  // Assigning a string to itself writes its trace line and changes nothing.
+  // exceptions enabled and the write fails (with `std::unitbuf` set too, see
+  // docs/types.md). Assigning a string to itself writes its trace line and
+  // changes nothing.
   String& operator=(const String& source);
 
   // Releases the buffer. Writes nothing.
