@@ -28,6 +28,11 @@
 #   counted_string_skip_transcripts(<group> <reason> <file or folder>...)
 #     Says at configure time that this build does not run these transcripts
 #     (for a folder, every transcript in it), and why.
+#   counted_string_skip_tests(<test name> <reason>)
+#     The same for a test that is no transcript, or for a group, `<group>.*`.
+#
+# The project's own build checks that the tests it skips are the ones that
+# its preset expects it to skip (COUNTED_STRING_EXPECTED_SKIPS).
 include_guard(GLOBAL)
 
 find_program(COUNTED_STRING_CRAM NAMES cram3 cram)
@@ -272,6 +277,11 @@ function(counted_string_add_transcripts group)
   endforeach()
 endfunction()
 
+function(counted_string_skip_tests name reason)
+  message(STATUS "No ${name}: ${reason}")
+  set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_SKIPPED ${name})
+endfunction()
+
 function(counted_string_skip_transcripts group reason)
   foreach(path IN LISTS ARGN)
     get_filename_component(path ${path} ABSOLUTE)
@@ -279,8 +289,7 @@ function(counted_string_skip_transcripts group reason)
     if(IS_DIRECTORY ${path})
       set(name "*")
     endif()
-    message(STATUS "No ${group}.${name}: ${reason}")
-    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_SKIPPED ${group}.${name})
+    counted_string_skip_tests(${group}.${name} "${reason}")
     set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_SKIPPED_FILES ${path})
     _counted_string_note_transcripts(${path})
   endforeach()

@@ -326,17 +326,13 @@ TEST_F(StringTest, FailedAssignmentLeavesTargetUnchanged) {
   expectHolds(target, "hello world");
 }
 
-TEST_F(StringTest, FailedAllocationReachesTheCallerAfterTheTrace) {
+// (The other constructors' faults are in construction_faults_test.cpp.)
+TEST_F(StringTest, FailedAllocationOfACopyReachesTheCallerAfterTheTrace) {
   const String source("abc");
   output();
   allocation_probe::failNextAllocation();
-  EXPECT_THROW(const String s, std::bad_alloc);
-  allocation_probe::failNextAllocation();
-  EXPECT_THROW(const String s("text"), std::bad_alloc);
-  allocation_probe::failNextAllocation();
   EXPECT_THROW(const String s(source), std::bad_alloc);
-  EXPECT_EQ(output(),
-            traces().defaultConstructor + traces().textConstructor + traces().copyConstructor);
+  EXPECT_EQ(output(), traces().copyConstructor);
 }
 
 // A trace write that throws part-way through a copy, with `accepted` writes
