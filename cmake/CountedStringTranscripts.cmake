@@ -23,8 +23,8 @@
 #     one per transcript of the current source folder that is not skipped.
 #     With PROGRAMS_IN, the programs of that folder come first on its PATH.
 #     Besides the ENVIRONMENT given, every transcript sees TRACE_ENCODING, the
-#     encoding of the trace lines (a name iconv knows), and `cmake` and `c++`,
-#     this build's CMake and C++ compiler.
+#     encoding of the trace lines (a name iconv knows), and `cmake`, `ctest`
+#     and `c++`, this build's CMake, CTest and C++ compiler.
 #   counted_string_skip_transcripts(<group> <reason> <file or folder>...)
 #     Says at configure time that this build does not run these transcripts
 #     (for a folder, every transcript in it), and why.
@@ -151,6 +151,7 @@ exec "$@" </dev/null
 endfunction()
 
 _counted_string_launcher(cmake ${CMAKE_COMMAND})
+_counted_string_launcher(ctest ${CMAKE_CTEST_COMMAND})
 _counted_string_launcher(c++ ${CMAKE_CXX_COMPILER})
 
 # How cram runs a transcript: with bash and pipefail, so that a program that

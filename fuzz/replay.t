@@ -17,3 +17,12 @@ path that does not exist, and a folder with no files.
   $ counted-string-fuzz-replay empty
   counted-string-fuzz-replay: nothing to replay in empty
   [1]
+
+The replay compares each captured trace with the predicted one byte for byte:
+predicted with one byte wrong (--mispredict), a trace of the same length
+stops the run at its first check. (A shell of its own reports how the
+replay ended, into the same file.)
+
+  $ if sh -c 'counted-string-fuzz-replay --mispredict "$0"' "$TESTDIR/corpus" 2> err; then echo "no check failed"; fi
+  $ grep -o 'the trace differs from the rules' err
+  the trace differs from the rules

@@ -1,6 +1,8 @@
 // Replays fuzz inputs without libFuzzer, so that any compiler can run the
 // corpus as a test: each argument is a file, or a folder of files. A path that
 // cannot be read, or a folder with nothing to replay, fails the run.
+// --mispredict first replays them against a trace predicted wrong in its last
+// byte, which must stop the run.
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 std::size_t fuzzOperationsApplied(bool movable);
+extern bool fuzzMispredict;
 
 namespace {
 
@@ -62,12 +65,17 @@ std::string readAll(const fs::path& file, std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s FILE_OR_FOLDER...\n", argv[0]);
+  int first = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--mispredict") == 0) {
+    fuzzMispredict = true;
+    first = 2;
+  }
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: %s [--mispredict] FILE_OR_FOLDER...\n", argv[0]);
     return 2;
   }
   std::vector<fs::path> files;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     const fs::path path(argv[i]);
     std::error_code error;
     if (!fs::is_directory(path, error)) {

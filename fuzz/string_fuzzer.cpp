@@ -25,6 +25,11 @@
 
 #include "trace_texts.hpp"
 
+// Set, each prediction of the trace has its last byte changed, as a wrong
+// model would predict it, so that the replay can show that the comparison
+// tells such a trace from the right one.
+bool fuzzMispredict = false;
+
 namespace {
 
 using counted::MovableString;
@@ -164,7 +169,7 @@ class Harness {
       strings_[slot].reset();
       ended(slot);
     }
-    require(captured_.str() == expected_, "the trace of the strings' end differs from the rules");
+    requireTrace("the trace of the strings' end differs from the rules");
   }
 
  private:
@@ -394,8 +399,16 @@ class Harness {
 
   void expect(std::string_view trace) { expected_ += trace; }
 
+  // The captured trace is the predicted one, byte for byte.
+  void requireTrace(const char* what) {
+    if (fuzzMispredict && !expected_.empty()) {
+      expected_.back() = static_cast<char>(expected_.back() ^ 1);
+    }
+    require(captured_.str() == expected_, what);
+  }
+
   void check() {
-    require(captured_.str() == expected_, "the trace differs from the rules");
+    requireTrace("the trace differs from the rules");
     captured_.str("");
     expected_.clear();
     for (std::size_t i = 0; i < kPoolSize; ++i) {

@@ -379,4 +379,11 @@ TEST_F(StringTest, ThrowingStreamLeavesAssignmentTargetUnchangedAndLeaksNothing)
   }
 }
 
+// The comparison that the tests of long traces use tells two traces of one
+// length apart by their bytes.
+TEST(TraceComparison, TellsTracesOfOneLengthApart) {
+  EXPECT_TRUE(sameTrace("got", "want", "operator=\n", "operator=\n"));
+  EXPECT_FALSE(sameTrace("got", "want", "operator=\n", "operator[\n"));
+}
+
 }  // namespace

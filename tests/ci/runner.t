@@ -1,8 +1,19 @@
 Each build writes a runner, `transcript`, that runs a transcript as its tests
-do. With --take-in it builds first, then takes each program's new output into
-its transcript; here transcript.py, which does the taking in, runs alone. A
-line of UTF-8 text comes in as that text; only a control character, or a byte
-that is not UTF-8, comes in escaped.
+do, this one among them. Its shell runs with pipefail, so a program that fails
+inside a pipe still shows its status:
+
+  $ false | cat
+  [1]
+
+The build's programs on its PATH, `cmake` among them, read nothing from the
+shell's standard input, which holds the commands that cram sends it:
+
+  $ echo typed | cmake -E env cat
+
+With --take-in the runner builds first, then takes each program's new output
+into its transcript; here transcript.py, which does the taking in, runs
+alone. A line of UTF-8 text comes in as that text; only a control character,
+or a byte that is not UTF-8, comes in escaped.
 
   $ take_in() { $PYTHON "$TRANSCRIPT_PY" --take-in "$@" > /dev/null; }
   $ printf '%s\n' 'Two lines.' '' '  $ printf "构造函数 #1\n\033[0m\n"' '  out of date' > lines.t

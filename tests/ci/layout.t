@@ -1,0 +1,63 @@
+The build finds the lessons, the exercises and the transcripts in their
+folders, and configure stops, naming the file, where one is half there. Here
+on a copy of the tree, configured once, and again after each change; only a
+configure that stops prints anything, its error.
+
+  $ mkdir tree
+  $ cp -R "$SOURCE_DIR/CMakeLists.txt" "$SOURCE_DIR/cmake" "$SOURCE_DIR/string" "$SOURCE_DIR/app" tree
+  $ cp -R "$SOURCE_DIR/lessons" "$SOURCE_DIR/exercises" "$SOURCE_DIR/tests" "$SOURCE_DIR/fuzz" "$SOURCE_DIR/bench" tree
+  $ configure() { cmake -S tree -B build -G "$CMAKE_GENERATOR" > log 2>&1 || sed -n '/^CMake Error/,/^$/{/^Call Stack/q;p;}' log; }
+  $ configure
+
+A lesson is a program and its transcript, and nothing else to edit: two new
+files give a new test. Either file alone stops configure.
+
+  $ printf 'int main() {}\n' > tree/lessons/probe.cpp
+  $ printf '  $ probe\n' > tree/lessons/probe.t
+  $ configure
+  $ ctest --test-dir build -N | grep -o 'lessons\.probe$'
+  lessons.probe
+  $ mv tree/lessons/probe.t tree/lessons/probe.t.aside
+  $ configure
+  CMake Error at lessons/CMakeLists.txt:* (message): (glob)
+    The lesson probe has no lessons/probe.t: a lesson is a program and its
+    transcript, lessons/probe.cpp and lessons/probe.t.
+  
+  $ mv tree/lessons/probe.t.aside tree/lessons/probe.t
+  $ rm tree/lessons/probe.cpp
+  $ configure
+  CMake Error at lessons/CMakeLists.txt:* (message): (glob)
+    The lesson probe has no lessons/probe.cpp: a lesson is a program and its
+    transcript, lessons/probe.cpp and lessons/probe.t.
+  
+  $ rm tree/lessons/probe.t
+
+An exercise needs its task, its starting program, its target and its model
+solution, and a model solution its exercise.
+
+  $ mv tree/exercises/solutions/swap.cpp swap.cpp
+  $ configure
+  CMake Error at exercises/CMakeLists.txt:* (message): (glob)
+    The exercise swap has no exercises/solutions/swap.cpp: an exercise is a
+    folder with its task (README.md), its starting program and its target
+    (swap.cpp and swap.t), and a model solution in solutions/.
+  
+  $ mv swap.cpp tree/exercises/solutions/swap.cpp
+  $ printf 'int main() {}\n' > tree/exercises/solutions/probe.cpp
+  $ configure
+  CMake Error at exercises/CMakeLists.txt:* (message): (glob)
+    exercises/solutions/probe.cpp is the model solution of no exercise: there
+    is no folder exercises/probe.
+  
+  $ rm tree/exercises/solutions/probe.cpp
+
+A transcript in a folder whose CMakeLists.txt adds none is not left out in
+silence either.
+
+  $ mkdir tree/tests/new
+  $ printf '  $ true\n' > tree/tests/new/new.t
+  $ configure
+  CMake Error at tests/CMakeLists.txt:* (message): (glob)
+    This build neither runs nor skips the transcripts tests/new/new.t:
+    counted_string_add_transcripts() in their folder's CMakeLists.txt adds
+    them.
