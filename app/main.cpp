@@ -10,32 +10,46 @@
 
 namespace {
 
-// Flushes standard output and reports on standard error if any of the run's
-// output could not be written, as a full disk or a closed descriptor would
-// cause. Returns the exit status: EXIT_SUCCESS, or EXIT_FAILURE after a report.
-int finishOutput() {
-  std::cout.flush();
-  if (std::cout) {
-    return EXIT_SUCCESS;
+// The cause of the first write to standard output that failed: 0 while none
+// has, -1 if the failure left no cause in errno.
+int failure = 0;
+
+// Notes the cause of a failed write, read right after the flush that made
+// it: std::endl's, or the last. Output reaches the device only there, as
+// nothing here fills std::cout's buffer, and a failed stream writes nothing
+// more, so the first failure is the one noted.
+void noteFailure() {
+  if (!std::cout && failure == 0) {
+    failure = errno != 0 ? errno : -1;
   }
-  // Nothing is written once the stream has failed, so errno still holds the
-  // reason of the first failed write.
-  const int error = errno;
-  std::cerr << "counted-string-demo: cannot write standard output: "
-            << (error != 0 ? std::strerror(error) : "unknown error") << '\n';
-  return EXIT_FAILURE;
+  errno = 0;
+}
+
+// Prints `text` and a line end, and flushes.
+void printLine(const char* text) {
+  std::cout << text << std::endl;
+  noteFailure();
 }
 
 }  // namespace
 
 int main() {
+  errno = 0;
   counted::String s1("hello world");
   counted::String s2;
   s2 = s1;
-  std::cout << s2.getText() << std::endl;
+  printLine(s2.getText());
 
   counted::String s3("name");
   s2 = s3;
-  std::cout << s2.getText() << std::endl;
-  return finishOutput();
+  printLine(s2.getText());
+
+  std::cout.flush();
+  noteFailure();
+  if (failure == 0) {
+    return EXIT_SUCCESS;
+  }
+  std::cerr << "counted-string-demo: cannot write standard output: "
+            << (failure > 0 ? std::strerror(failure) : "unknown error") << '\n';
+  return EXIT_FAILURE;
 }

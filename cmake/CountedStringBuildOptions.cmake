@@ -68,3 +68,20 @@ function(counted_string_build_options target)
     target_link_options(${target} PRIVATE -fsanitize=${sanitizers})
   endif()
 endfunction()
+
+# With COUNTED_STRING_PRECOMPILE_HEADERS, the many small programs of the
+# lessons and the exercises share one precompiled header of the standard
+# headers they use, which some rows of CI turn on to build faster. Clang's
+# tools cannot read the compile commands of such a build, and a program that
+# leaves out an include it needs still builds there; so the dev, Release and
+# benchmark builds compile each program with nothing but its own includes.
+function(counted_string_share_standard_headers first)
+  if(NOT COUNTED_STRING_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  target_precompile_headers(${first} PRIVATE
+    <cstddef> <cstdint> <cstring> <iostream> <string> <utility> <vector>)
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  endforeach()
+endfunction()

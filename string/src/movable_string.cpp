@@ -19,8 +19,6 @@ namespace {
 // The last number given to a string. Constant-initialised, so strings with
 // static storage can be numbered before main.
 std::atomic<std::uint64_t> lastId{0};
-static_assert(std::atomic<std::uint64_t>::is_always_lock_free,
-              "numbering strings must take no lock");
 
 std::uint64_t nextId() noexcept { return lastId.fetch_add(1, std::memory_order_relaxed) + 1; }
 

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ios>
 #include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "allocation_probe.hpp"
 #include "fixture.hpp"
@@ -44,17 +46,22 @@ class ConstructionFaultTest : public TraceTest {};
 using Texts = ::testing::Types<counted::String, counted::MovableString>;
 TYPED_TEST_SUITE(ConstructionFaultTest, Texts);
 
+struct Case {
+  Built built;
+  Fault fault;
+  const char* name;
+};
+
+constexpr Case kCases[] = {
+    {Built::kDefault, Fault::kAllocation, "built empty, allocation fails"},
+    {Built::kDefault, Fault::kStream, "built empty, stream throws"},
+    {Built::kFromText, Fault::kAllocation, "built from text, allocation fails"},
+    {Built::kFromText, Fault::kStream, "built from text, stream throws"},
+};
+
 TYPED_TEST(ConstructionFaultTest, LineComesBeforeTheBufferAndNothingLeaks) {
-  struct Case {
-    Built built;
-    Fault fault;
-  };
-  for (const Case c : {Case{Built::kDefault, Fault::kAllocation}, Case{Built::kDefault, Fault::kStream},
-                       Case{Built::kFromText, Fault::kAllocation},
-                       Case{Built::kFromText, Fault::kStream}}) {
-    SCOPED_TRACE(::testing::Message() << "built " << (c.built == Built::kDefault ? "empty" : "from text")
-                                      << ", " << (c.fault == Fault::kAllocation ? "allocation" : "stream")
-                                      << " fails");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
     const std::string line = lineOf<TypeParam>(
         c.built == Built::kDefault ? traces().defaultConstructor : traces().textConstructor);
     this->output();

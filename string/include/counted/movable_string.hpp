@@ -28,11 +28,14 @@ namespace counted {
 //   swap执行 #1 #2
 //   析构函数 #3
 //
-// A program numbers its strings the same way on every run. Numbers are drawn
-// from one atomic counter, so strings built in several threads get distinct
-// numbers without a lock; as with `String`, the lines of different threads can
-// interleave, and a string must not be used in one thread while another
-// changes it.
+// No two strings of a program get the same number, and in each thread a
+// string gets a higher number than those built before it, so a program that
+// builds its strings in one thread numbers them the same way on every run;
+// strings built in several threads get distinct numbers, in an order that
+// depends on the run. The numbers come from one `std::atomic` counter, which
+// takes no lock where the platform has lock-free 64-bit atomics. Threads
+// otherwise as for `String` (string.hpp): lines interleave only as whole
+// lines while `std::cout` is synchronised with stdio.
 //
 // A moved-from string is a valid empty string: length 0, `getText()` gives "",
 // and it can be assigned to, read, indexed, copied, moved and ended like any

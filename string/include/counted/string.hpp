@@ -22,9 +22,14 @@ namespace counted {
 // (assignment from a temporary, `std::move`, returning a by-value parameter),
 // the copy operation runs instead, and is traced as a copy.
 //
-// It takes no lock: the trace lines of operations in different threads can
-// interleave, and a string must not be used in one thread while another
-// thread changes it.
+// Threads: a string must not be used in one thread while another thread
+// changes it. Strings of different threads write to the one `std::cout`, and
+// take no lock of their own: while `std::cout` is synchronised with stdio, as
+// it is unless the program calls `std::ios_base::sync_with_stdio(false)`, the
+// standard library makes that safe, and each line is written whole, so the
+// lines of different threads interleave only as whole lines. Otherwise (no
+// synchronisation, or a stream buffer of the program's own in `std::cout`),
+// use strings in one thread at a time.
 class String {
  public:
   // Builds an empty string in a buffer of one byte.
