@@ -44,7 +44,15 @@ template <class Text>
 class ConstructionFaultTest : public TraceTest {};
 
 using Texts = ::testing::Types<counted::String, counted::MovableString>;
-TYPED_TEST_SUITE(ConstructionFaultTest, Texts);
+
+// Names each type's tests after the type.
+struct TextName {
+  template <class Text>
+  static std::string GetName(int /*index*/) {
+    return std::is_same_v<Text, counted::String> ? "String" : "MovableString";
+  }
+};
+TYPED_TEST_SUITE(ConstructionFaultTest, Texts, TextName);
 
 struct Case {
   Built built;
