@@ -7,6 +7,18 @@ if(NOT COUNTED_STRING_TRACE_ENCODING MATCHES "^(GBK|UTF-8)$")
     "COUNTED_STRING_TRACE_ENCODING is '${COUNTED_STRING_TRACE_ENCODING}'; "
     "it must be GBK or UTF-8.")
 endif()
+if(NOT COUNTED_STRING_TRACE_LANGUAGE MATCHES "^(Chinese|English)$")
+  message(FATAL_ERROR
+    "COUNTED_STRING_TRACE_LANGUAGE is '${COUNTED_STRING_TRACE_LANGUAGE}'; "
+    "it must be Chinese or English.")
+endif()
+# The encoding of the lines as the library writes them, a name iconv knows:
+# English lines are plain ASCII.
+if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
+  set(COUNTED_STRING_TRACE_CHARSET ASCII)
+else()
+  set(COUNTED_STRING_TRACE_CHARSET ${COUNTED_STRING_TRACE_ENCODING})
+endif()
 
 set(_counted_string_gnu_like "$<CXX_COMPILER_ID:GNU,Clang,AppleClang>")
 

@@ -41,12 +41,13 @@ install(FILES
   ${PROJECT_BINARY_DIR}/counted_string-config-version.cmake
   DESTINATION ${COUNTED_STRING_CMAKE_DIR})
 # What a handout needs to check a student's program: its build, and the
-# transcript tests it uses.
+# transcript tests it uses, with the glossary that reads English lines.
 set(exercise_modules
   cmake/CountedStringExercise.cmake
   cmake/CountedStringTranscripts.cmake
   cmake/transcript.py
-  cmake/windows_text_mode.sh)
+  cmake/windows_text_mode.sh
+  exercises/template/glossary.md)
 install(FILES ${exercise_modules} DESTINATION ${COUNTED_STRING_CMAKE_DIR})
 
 # The package in the build folder: the targets of the build tree, and the

@@ -33,6 +33,14 @@
 #
 # The project's own build checks that the tests it skips are the ones that
 # its preset expects it to skip (COUNTED_STRING_EXPECTED_SKIPS).
+#
+# The transcripts show the Chinese trace lines, read with
+# `iconv -f "$TRACE_ENCODING" -t UTF-8`, and hold for a build with English
+# lines too: there, that iconv also reads each English line back into the
+# Chinese one it stands for, as the glossary of the exercises' handouts
+# (COUNTED_STRING_GLOSSARY) pairs them, so that a transcript is compared in
+# one form in every build, its sorted lines included; and a failed one's
+# difference is shown in English.
 include_guard(GLOBAL)
 
 find_program(COUNTED_STRING_CRAM NAMES cram3 cram)
@@ -54,6 +62,19 @@ execute_process(COMMAND ${_counted_string_python} -c "import cram"
 if(NOT _counted_string_python OR _counted_string_no_cram)
   message(FATAL_ERROR "Cannot find the Python that runs ${COUNTED_STRING_CRAM}: its first "
     "line names '${_counted_string_shebang}', which cannot import cram.")
+endif()
+
+# The encoding of the lines (GBK or UTF-8, or ASCII for English lines), their
+# language, and the glossary that pairs English lines with Chinese ones.
+if(NOT DEFINED COUNTED_STRING_TRACE_CHARSET)
+  set(COUNTED_STRING_TRACE_CHARSET ${COUNTED_STRING_TRACE_ENCODING})
+endif()
+if(NOT DEFINED COUNTED_STRING_GLOSSARY)
+  set(COUNTED_STRING_GLOSSARY ${CMAKE_CURRENT_LIST_DIR}/glossary.md)
+endif()
+set(_counted_string_english FALSE)
+if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
+  set(_counted_string_english TRUE)
 endif()
 
 # valgrind, for the tests that run programs under it, and why this build
@@ -95,7 +116,8 @@ set(COUNTED_STRING_LAUNCHER_DIR ${_counted_string_path_dir}/$<CONFIG>)
 # of that name where this machine has it (a script, not a link, since some
 # tools, valgrind among them, find their own files through the name they were
 # started by); a tool the machine lacks is left out.
-file(MAKE_DIRECTORY ${_counted_string_path_dir}/tools)
+set(COUNTED_STRING_TRANSCRIPT_TOOLS ${_counted_string_path_dir}/tools)
+file(MAKE_DIRECTORY ${COUNTED_STRING_TRANSCRIPT_TOOLS})
 foreach(tool IN ITEMS awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
                       head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink
                       rm rmdir sed sh sleep sort tail tee test timeout touch tr true uniq
@@ -160,6 +182,26 @@ set(COUNTED_STRING_PYTHON ${_counted_string_python})
 set(COUNTED_STRING_CRAM_COMMAND ${COUNTED_STRING_PYTHON}
   ${CMAKE_CURRENT_LIST_DIR}/transcript.py --shell=${COUNTED_STRING_BASH})
 
+# With English lines, iconv reads them back into the Chinese ones.
+if(_counted_string_english)
+  find_program(_counted_string_iconv iconv NO_CACHE)
+  _counted_string_shell_quote(_counted_string_iconv "${_counted_string_iconv}")
+  set(_counted_string_filter "")
+  foreach(word IN ITEMS ${COUNTED_STRING_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/transcript.py
+                        --to-chinese ${COUNTED_STRING_GLOSSARY})
+    _counted_string_shell_quote(word "${word}")
+    string(APPEND _counted_string_filter " ${word}")
+  endforeach()
+  file(WRITE ${_counted_string_path_dir}/tools/iconv "#!${COUNTED_STRING_BASH}
+# iconv, then each English trace line read as the Chinese one it stands for.
+set -o pipefail
+${_counted_string_iconv} \"$@\" |${_counted_string_filter}
+")
+  file(CHMOD ${_counted_string_path_dir}/tools/iconv
+    PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                WORLD_READ WORLD_EXECUTE)
+endif()
+
 # The command that runs transcripts as this build's tests run them.
 if(CMAKE_CONFIGURATION_TYPES)
   set(COUNTED_STRING_TRANSCRIPT_RUNNER ${PROJECT_BINARY_DIR}/$<CONFIG>/transcript)
@@ -173,7 +215,11 @@ foreach(word IN LISTS COUNTED_STRING_CRAM_COMMAND)
 endforeach()
 _counted_string_shell_quote(LAUNCHERS "${COUNTED_STRING_LAUNCHER_DIR}")
 _counted_string_shell_quote(TOOLS "${_counted_string_path_dir}/tools")
-_counted_string_shell_quote(ENCODING "${COUNTED_STRING_TRACE_ENCODING}")
+_counted_string_shell_quote(ENCODING "${COUNTED_STRING_TRACE_CHARSET}")
+set(GLOSSARY "")
+if(_counted_string_english)
+  _counted_string_shell_quote(GLOSSARY "${COUNTED_STRING_GLOSSARY}")
+endif()
 _counted_string_shell_quote(BUILD "${PROJECT_BINARY_DIR}")
 _counted_string_shell_quote(CMAKE "${CMAKE_COMMAND}")
 set(CRAM "${_counted_string_runner_words}")
@@ -208,7 +254,8 @@ fi
 COUNTED_STRING_OUTER_PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
 PATH=${programs:+$programs:}$launchers:@TOOLS@
 TRACE_ENCODING=@ENCODING@
-export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING
+COUNTED_STRING_GLOSSARY=@GLOSSARY@
+export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING COUNTED_STRING_GLOSSARY
 exec @CRAM@$take_in "$@"
 ]=] _counted_string_runner_script @ONLY)
 file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER} CONTENT "${_counted_string_runner_script}"
@@ -217,6 +264,7 @@ file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER} CONTENT "${_counted_str
 unset(LAUNCHERS)
 unset(TOOLS)
 unset(ENCODING)
+unset(GLOSSARY)
 unset(BUILD)
 unset(CMAKE)
 unset(CRAM)

@@ -16,6 +16,16 @@
 # --take-in writes each transcript's new output into it, unless the new output
 # shows a program that could not be run (status 126 or 127, "not found"), which
 # is a fault to mend, not an output to keep.
+#
+# In a build with English trace lines, COUNTED_STRING_GLOSSARY names the
+# glossary whose table pairs each Chinese line with the English one: the
+# transcripts' iconv reads the English lines as the Chinese ones through
+#
+#   python3 transcript.py --to-chinese GLOSSARY
+#
+# so that a transcript is compared in its Chinese form, and here a failed
+# transcript's difference is shown in English. Such a build takes no output
+# in, which would hold English lines where the transcripts hold Chinese.
 import os
 import re
 import shutil
@@ -38,11 +48,68 @@ def _needs_escape(line):
     return False
 
 
+def _glossary(path):
+    """The pairs (Chinese, English) of the glossary's table, the rows after its
+    header and separator, each of the form | Chinese | meaning | English |."""
+    with open(path, encoding="utf-8") as file:
+        rows = [line.strip() for line in file if line.startswith("|")]
+    pairs = {}
+    for row in rows[2:]:
+        cells = [cell.strip() for cell in row.strip("|").split("|")]
+        pairs[cells[0]] = cells[-1]
+    return pairs
+
+
+# The mark between a MovableString's number and its source's, which the
+# glossary pairs with the English one as it pairs the words.
+_FROM = "←"
+
+
+def _replacing(pairs):
+    """A function that replaces each key of `pairs` in a text by its value,
+    the longest key first."""
+    pattern = re.compile("|".join(map(re.escape, sorted(pairs, key=len, reverse=True))))
+    return lambda text: pattern.sub(lambda found: pairs[found.group(0)], text)
+
+
+def _to_chinese(path):
+    """Copies standard input to standard output, each trace line at the end of
+    a line read from English into the Chinese it stands for."""
+    chinese = {english: chinese for chinese, english in _glossary(path).items()}
+    arrow = {chinese.pop(english): english for english in list(chinese) if chinese[english] == _FROM}
+    words = "|".join(map(re.escape, sorted(chinese, key=len, reverse=True)))
+    marks = "|".join(map(re.escape, arrow.values()))
+    trace = re.compile(rf"(.*?)({words})((?: #\d+)(?: (?:{marks}) #\d+| #\d+)?)?")
+    text = sys.stdin.buffer.read().decode("utf-8", "surrogateescape")
+    for line in text.splitlines(True):
+        body = line.rstrip("\n")
+        end = line[len(body):]
+        found = trace.fullmatch(body)
+        if found:
+            numbers = found.group(3) or ""
+            for mark, english in arrow.items():
+                numbers = numbers.replace(english, mark)
+            body = found.group(1) + chinese[found.group(2)] + numbers
+        sys.stdout.buffer.write((body + end).encode("utf-8", "surrogateescape"))
+    return 0
+
+
+def _in_english(glossary):
+    """A function that shows a line of a difference with the English lines."""
+    to_english = _replacing(_glossary(glossary))
+
+    def shown(line):
+        return to_english(line.decode("utf-8", "surrogateescape")).encode("utf-8", "surrogateescape")
+
+    return shown
+
+
 _checked_nothing = []
 
 
-def _checking_runtests(runtests):
-    """Wraps cram's runner so that a transcript that checked nothing is noted."""
+def _checking_runtests(runtests, shown):
+    """Wraps cram's runner so that a transcript that checked nothing is noted,
+    and each line of a difference is shown through `shown`."""
 
     def run(*args, **kwargs):
         for path, test in runtests(*args, **kwargs):
@@ -52,6 +119,8 @@ def _checking_runtests(runtests):
                 commands = [line for line in refout or [] if line.startswith(b"  $ ")]
                 if postout is None or not commands:
                     _checked_nothing.append(path.decode(errors="replace"))
+                if diff:
+                    diff = [shown(line) for line in diff]
                 return refout, postout, diff
 
             yield path, checked
@@ -81,6 +150,8 @@ def _take_in(path):
 
 
 def main(args):
+    if args[:1] == ["--to-chinese"] and len(args) == 2:
+        return _to_chinese(args[1])
     hooks = {"cram._test._needescape": (_test, "_needescape"),
              "cram._main.runtests": (_main, "runtests")}
     missing = [name for name, (module, hook) in hooks.items() if not hasattr(module, hook)]
@@ -93,8 +164,15 @@ def main(args):
     if any(arg in ("-i", "--interactive", "-y", "--yes") for arg in args):
         print("transcript.py: take a new output in with --take-in", file=sys.stderr)
         return 2
+    glossary = os.environ.get("COUNTED_STRING_GLOSSARY")
+    if glossary and take_in:
+        print("transcript.py: a build with English trace lines takes no output in: the "
+              "transcripts hold the Chinese lines; take it in from a Chinese build",
+              file=sys.stderr)
+        return 2
+    shown = _in_english(glossary) if glossary else (lambda line: line)
     _test._needescape = _needs_escape
-    _main.runtests = _checking_runtests(_main.runtests)
+    _main.runtests = _checking_runtests(_main.runtests, shown)
     os.environ.pop("CRAM", None)
     bash = shutil.which("bash") or "/bin/bash"
     status = cram.main(["--shell=" + bash, "--shell-opts=-o pipefail"] + args)

@@ -1,5 +1,6 @@
 # Makes the folders to hand out to students: for each exercise here, or for
-# EXERCISE alone, OUT/<name>/ with the task and how to check it (README.md),
+# EXERCISE alone, OUT/<name>/ with the task, how to check it and what the
+# trace lines say (README.md, from template/README.md.in and glossary.md),
 # the starting program, the target transcript and the build that checks the
 # one against the other; nothing of the model solutions.
 #
@@ -37,6 +38,8 @@ foreach(name IN LISTS names)
   endif()
   set(NAME ${name})
   file(READ ${from}/README.md TASK)
+  file(READ ${exercises}/template/glossary.md GLOSSARY)
+  string(CONFIGURE "${GLOSSARY}" GLOSSARY @ONLY)
   configure_file(${exercises}/template/README.md.in ${OUT}/${name}/README.md @ONLY)
   file(COPY ${from}/${name}.cpp ${from}/${name}.t
     ${exercises}/template/CMakeLists.txt ${exercises}/template/CMakePresets.json

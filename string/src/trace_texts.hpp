@@ -8,13 +8,32 @@
 // followed by which string each line is about (" #3") and, for a copy or a
 // move, which string it came from (" #3 ← #1"), then a newline.
 //
-// They are spelled as byte escapes, one per Chinese character with the
-// character in the comment beside it, so that every compiler emits the same
-// bytes whatever its execution character set. The build picks the encoding:
-// GBK (code page 936) by default, UTF-8 when COUNTED_STRING_TRACE_UTF8 is 1.
+// The Chinese lines are spelled as byte escapes, one per Chinese character
+// with the character in the comment beside it, so that every compiler emits
+// the same bytes whatever its execution character set. The build picks the
+// lines: Chinese in GBK (code page 936) by default, Chinese in UTF-8 when
+// COUNTED_STRING_TRACE_UTF8 is 1, and English in plain ASCII, each saying
+// what its Chinese line says, when COUNTED_STRING_TRACE_ENGLISH is 1.
 namespace counted::trace {
 
-#if COUNTED_STRING_TRACE_UTF8
+#if COUNTED_STRING_TRACE_ENGLISH
+
+inline constexpr std::string_view kDefaultConstructor = "default constructor\n";
+inline constexpr std::string_view kTextConstructor = "text constructor\n";
+inline constexpr std::string_view kCopyConstructor = "copy constructor\n";
+inline constexpr std::string_view kIndex = "operator[]\n";
+inline constexpr std::string_view kConstIndex = "operator[] const\n";
+inline constexpr std::string_view kAssign = "copy assignment\n";
+
+// The words of MovableString's own lines, without the newline.
+inline constexpr std::string_view kMoveConstructor = "move constructor";
+inline constexpr std::string_view kMoveAssign = "move assignment";
+inline constexpr std::string_view kDestructor = "destructor";
+inline constexpr std::string_view kSwap = "swap";
+// " <- #", between a string's number and its source's
+inline constexpr std::string_view kFrom = " <- #";
+
+#elif COUNTED_STRING_TRACE_UTF8
 
 // 默认构造函数
 inline constexpr std::string_view kDefaultConstructor =

@@ -15,7 +15,7 @@ into its transcript; here transcript.py, which does the taking in, runs
 alone. A line of UTF-8 text comes in as that text; only a control character,
 or a byte that is not UTF-8, comes in escaped.
 
-  $ take_in() { $PYTHON "$TRANSCRIPT_PY" --take-in "$@" > /dev/null; }
+  $ take_in() { COUNTED_STRING_GLOSSARY= $PYTHON "$TRANSCRIPT_PY" --take-in "$@" > /dev/null; }
   $ printf '%s\n' 'Two lines.' '' '  $ printf "构造函数 #1\n\033[0m\n"' '  out of date' > lines.t
   $ take_in lines.t
   transcript.py: took the new output into lines.t
@@ -49,7 +49,23 @@ transcript as it was, and says why.
     [126]
   status 1
 
-A new output comes in only that way: cram's own -i is refused.
+A build with English trace lines runs the same transcripts: there, the
+transcripts' iconv reads each English line at the end of a line as the
+Chinese one that the glossary pairs it with, and leaves other lines alone.
+Such a build takes no output in, which would hold English lines.
+
+  $ printf '%s\n' 'text constructor' 'first: operator[] const' 'move constructor #4 <- #3' 'swap #1 #2' 'a copy assignment, spelt out' |
+  > $PYTHON "$TRANSCRIPT_PY" --to-chinese "$GLOSSARY"
+  构造函数
+  first: operator[]const执行
+  移动构造函数执行... #4 ← #3
+  swap执行 #1 #2
+  a copy assignment, spelt out
+  $ COUNTED_STRING_GLOSSARY="$GLOSSARY" $PYTHON "$TRANSCRIPT_PY" --take-in lines.t
+  transcript.py: a build with English trace lines takes no output in: the transcripts hold the Chinese lines; take it in from a Chinese build
+  [2]
+
+A new output comes in only with --take-in: cram's own -i is refused.
 
   $ $PYTHON "$TRANSCRIPT_PY" -i -y lines.t
   transcript.py: take a new output in with --take-in

@@ -4,7 +4,7 @@ warning in it does not build: here one that declares a variable it never
 uses, built in a folder of its own with the options this build gives every
 target of the project, and its compiler.
 
-  $ cmake -S "$TESTDIR/warning_probe" -B probe -DCOUNTED_STRING_SOURCE_DIR="$SOURCE_DIR" -DCOUNTED_STRING_TRACE_ENCODING="$TRACE_ENCODING" -DCOUNTED_STRING_WARNINGS=ON -DCOUNTED_STRING_WARNINGS_AS_ERRORS="$WARNINGS_AS_ERRORS" > configure.log 2>&1
+  $ cmake -S "$TESTDIR/warning_probe" -B probe -DCOUNTED_STRING_SOURCE_DIR="$SOURCE_DIR" -DCOUNTED_STRING_WARNINGS=ON -DCOUNTED_STRING_WARNINGS_AS_ERRORS="$WARNINGS_AS_ERRORS" > configure.log 2>&1
   $ cmake --build probe > build.log 2>&1
   [1]
   $ grep -o "error: unused variable .unused." build.log

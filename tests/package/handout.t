@@ -20,16 +20,17 @@ nothing of the model solution.
 
 Before the work is done, the check fails, and the lines that count each
 operation show what runs too often: here, in `reserve`, the twelve copy
-constructions of a growing vector, where the target has five. The folder
-builds with the clone's build, which CMAKE_PREFIX_PATH names.
+constructions of a growing vector, where the target has five, each with 2
+characters read. The folder builds with the clone's build, which
+CMAKE_PREFIX_PATH names.
 
   $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
   [8]
-  $ grep '^[-+]  *[0-9]' check.log
-  -       10 operator[]const执行
-  +       24 operator[]const执行
-  -        5 复制构造函数执行...
-  +       12 复制构造函数执行...
+  $ grep -o '^[-+]  *[0-9][0-9]*' check.log
+  -       10
+  +       24
+  -        5
+  +       12
 
 With the work done (here, the model solution), the same command passes.
 
@@ -50,7 +51,7 @@ in the same way.
   $ cd their-reserve
   $ CMAKE_PREFIX_PATH="$PREFIX" sh -c "$check" > check.log 2>&1
   [8]
-  $ grep -c '^+  *12 复制构造函数执行' check.log
+  $ grep -c '^+  *12 ' check.log
   1
   $ cp "$SOURCE_DIR/exercises/solutions/reserve.cpp" reserve.cpp
   $ CMAKE_PREFIX_PATH="$PREFIX" sh -c "$check" > check.log 2>&1
