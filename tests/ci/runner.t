@@ -8,7 +8,7 @@ inside a pipe still shows its status:
 The build's programs on its PATH, `cmake` among them, read nothing from the
 shell's standard input, which holds the commands that cram sends it:
 
-  $ echo typed | cmake -E env cat
+  $ cmake -E env cat <<< typed
 
 With --take-in the runner builds first, then takes each program's new output
 into its transcript; here transcript.py, which does the taking in, runs
