@@ -47,6 +47,7 @@ set(exercise_modules
   cmake/CountedStringTranscripts.cmake
   cmake/transcript.py
   cmake/windows_text_mode.sh
+  cmake/unbuffered_output.cpp
   exercises/template/glossary.md)
 install(FILES ${exercise_modules} DESTINATION ${COUNTED_STRING_CMAKE_DIR})
 

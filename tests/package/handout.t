@@ -38,6 +38,21 @@ With the work done (here, the model solution), the same command passes.
   $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
   $ grep 'tests passed' check.log
   100% tests passed, 0 tests failed out of 1
+
+A program that crashes half-way still shows what it wrote before, as the
+check builds it with its standard output unbuffered, and the difference says
+how it ended: here the model solution, stopped by abort() after its third
+copy, shows three copies and six characters read, and the signal.
+
+  $ sed -i -e 's/^#include <vector>$/&\n#include <cstdlib>/' -e 's/^    greetings.push_back(greeting);$/&\n    if (i == 2) {\n      std::abort();\n    }/' reserve.cpp
+  $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
+  [8]
+  $ grep -v ' Done ' check.log | grep -o '^+  *[0-9][0-9]*'
+  +        6
+  +        3
+  $ grep -o 'Aborted\|\[134\]' check.log | sort -u
+  Aborted
+  [134]
   $ cd ..
 
 The installed package makes the same folders: one for each exercise unless
