@@ -1,10 +1,12 @@
 // A move constructor without noexcept, in a growing vector.
 //
 // Watch for: a full std::vector that grows moves its elements into the new
-// buffer only if their move constructor cannot throw (std::move_if_noexcept);
-// otherwise it copies them, so that a throw would leave the old elements
-// whole. A move constructor written without noexcept therefore costs a copy
-// of every element at each growth, although it never throws.
+// buffer if their move constructor cannot throw (std::move_if_noexcept);
+// otherwise it copies them, if they can be copied, so that a throw would
+// leave the old elements whole. A move constructor written without noexcept
+// therefore costs a copy of every element at each growth, although it never
+// throws. (An element that cannot be copied is moved all the same, and the
+// vector then gives up its promise to be left as it was if a move throws.)
 #include <counted/movable_string.hpp>
 
 #include <iostream>

@@ -3,8 +3,9 @@
 // Watch for: a parameter taken by value is a copy of the argument, made at
 // the call, when the argument is a named string. A temporary argument is not
 // copied: the parameter is built from it in place. A const reference copies
-// nothing. A function that takes a reference and copies inside pays the same
-// as one that takes a value, only later.
+// nothing. For a named argument, a function that takes a reference and copies
+// inside pays the same as one that takes a value, only later; for a
+// temporary, it still copies, where taking a value copies nothing.
 #include <counted/string.hpp>
 
 #include <iostream>

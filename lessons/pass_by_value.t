@@ -5,9 +5,10 @@ temporary argument is not copied: C++17 builds the parameter from
 `String("yo")` in place, so `byValue(String("yo"))` writes one 构造函数 and
 copies nothing. A const reference copies nothing: `byConstReference(a)`
 writes no trace line at all. `byReferenceThenCopy(a)` takes a reference but
-copies inside, and pays what `byValue` pays, only later. When a function
-keeps a copy anyway, taking the value says so where the caller can see it;
-when it only reads, a const reference costs nothing.
+copies inside, and pays for the named `a` what `byValue` pays, only later;
+given a temporary, it would still copy, where `byValue` copies nothing. When
+a function keeps a copy anyway, taking the value says so where the caller can
+see it; when it only reads, a const reference costs nothing.
 
   $ pass_by_value | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数

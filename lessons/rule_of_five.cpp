@@ -2,9 +2,13 @@
 //
 // Watch for: which one runs depends on where the new value comes from. A
 // string initialised or assigned from an lvalue is a copy, one line per
-// character; from std::move(x) or a temporary it is a move, one line, no
-// character copied. Every string ends with a line of its own. A moved-from
-// string is empty, not broken: it can be read, assigned to and used again.
+// character. Initialised from std::move(x), or assigned from it or from a
+// temporary, it is a move: one line, no character copied. (Initialised from
+// a temporary, it is neither: C++17 builds it in place.) Every string ends
+// with a line of its own. A moved-from string is empty, not broken: it can be
+// read, assigned to and used again, which is more than the standard library
+// promises for its own types, whose moved-from objects are only "valid but
+// unspecified".
 #include <counted/movable_string.hpp>
 
 #include <iostream>

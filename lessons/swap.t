@@ -13,9 +13,11 @@ Three moves, and not one character copied.
 
 MovableString's own swap exchanges the two buffers in one step: one line
 (swap执行 #1 #2) and nothing else. `using std::swap; swap(a, b);` is how
-generic code calls it: argument-dependent lookup finds counted::swap for
-counted strings, and std::swap for any type that has none. At the end of
-the function `b` and `a` end, in the reverse order of their construction.
+generic code calls it: argument-dependent lookup finds counted::swap, the
+using-declaration brings in std::swap, both are candidates, and overload
+resolution prefers counted::swap, which is no template; for a type with no
+swap of its own, std::swap is the only one. At the end of the function `b`
+and `a` end, in the reverse order of their construction.
 
   $ swap | iconv -f "$TRACE_ENCODING" -t UTF-8
   == String

@@ -90,14 +90,15 @@ The MovableString half pushes the same five copies of `s` into a vector with
 no room reserved. MovableString's move constructor is noexcept, so at each
 reallocation the vector moves the strings it holds instead of copying them:
 five copies, one per push_back (10 operator[]const执行, two characters each),
-and 1 + 2 + 4 = 7 moves, each moved-from string ending (析构函数) as the old
+and 1 + 2 + 4 = 7 moves, each moved-from string ending (析构函数): with
+libstdc++ right after its move, with libc++ once all have moved, as the old
 buffer is released. At the end of the function the five strings in the
 vector and `s` end too: 7 + 6 = 13 ends in all.
 
 In what order a vector moves its strings, and ends them, is its library's own
-(libstdc++ goes from the first to the last, libc++ from the last to the
-first), so here the lines are counted, the numbers left out, rather than
-shown in order.
+(libstdc++ of GCC 12 goes from the first to the last, libc++ of LLVM 14 from
+the last to the first, the two this lesson is checked with), so here the
+lines are counted, the numbers left out, rather than shown in order.
 
   $ vector_growth | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed -n '/^== MovableString/,$p' | sed 's/ #.*//' | sort | uniq -c
         1 == MovableString

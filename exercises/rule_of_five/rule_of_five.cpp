@@ -1,4 +1,4 @@
-// Keeps couples in a vector.
+// Keeps couples in a vector, and a copy of one.
 #include <counted/movable_string.hpp>
 
 #include <iostream>
@@ -24,8 +24,12 @@ int main() {
   couples.emplace_back("Ann", "Bo");
   std::cout << "-- the second couple\n";
   couples.emplace_back("Cy", "Di");
+  std::cout << "-- Couple kept = couples[0]; kept = couples[1];\n";
+  Couple kept = couples[0];
+  kept = couples[1];
   std::cout << "-- the couples end, the last first\n";
   while (!couples.empty()) {
     couples.pop_back();
   }
+  std::cout << "-- kept ends\n";
 }

@@ -1,4 +1,4 @@
-// Keeps couples in a vector. Couple declares a destructor, so the compiler
+// Keeps couples in a vector, and a copy of one. Couple declares a destructor, so the compiler
 // gives it no moves; it declares all five special member functions, the moves
 // among them (defaulted, so noexcept as its members' are), and a growing
 // vector moves its couples instead of copying them.
@@ -31,8 +31,12 @@ int main() {
   couples.emplace_back("Ann", "Bo");
   std::cout << "-- the second couple\n";
   couples.emplace_back("Cy", "Di");
+  std::cout << "-- Couple kept = couples[0]; kept = couples[1];\n";
+  Couple kept = couples[0];
+  kept = couples[1];
   std::cout << "-- the couples end, the last first\n";
   while (!couples.empty()) {
     couples.pop_back();
   }
+  std::cout << "-- kept ends\n";
 }
