@@ -15,9 +15,10 @@ namespace {
 int failure = 0;
 
 // Notes the cause of a failed write, read right after the flush that made
-// it: std::endl's, or the last. Output reaches the device only there, as
-// nothing here fills std::cout's buffer, and a failed stream writes nothing
-// more, so the first failure is the one noted.
+// it, std::endl's: output reaches the device only there, as nothing here
+// fills std::cout's buffer, and every line the run writes comes before one
+// of main's own. A failed stream writes nothing more, so the first failure is
+// the one noted.
 void noteFailure() {
   if (!std::cout && failure == 0) {
     failure = errno != 0 ? errno : -1;
@@ -44,8 +45,6 @@ int main() {
   s2 = s3;
   printLine(s2.getText());
 
-  std::cout.flush();
-  noteFailure();
   if (failure == 0) {
     return EXIT_SUCCESS;
   }

@@ -97,3 +97,14 @@ function(counted_string_share_standard_headers first)
     target_precompile_headers(${target} REUSE_FROM ${first})
   endforeach()
 endfunction()
+
+# A lesson's or an exercise's program bears its name, and the transcripts
+# find it on their PATH before their tools: so the name is a word of
+# letters, digits and underscores, and, in a build with tests, no tool's.
+function(counted_string_check_program_name name what)
+  if(NOT name MATCHES "^[A-Za-z0-9_]+$" OR name IN_LIST COUNTED_STRING_TRANSCRIPT_TOOL_NAMES)
+    message(FATAL_ERROR "${what} '${name}' needs another name: its program bears it, so it is "
+      "a word of letters, digits and underscores, and not the name of a tool that the "
+      "transcripts use (${COUNTED_STRING_TRANSCRIPT_TOOL_NAMES}).")
+  endif()
+endfunction()

@@ -92,10 +92,13 @@ endif()
 # The transcripts' PATH holds folders of this build, so none of them may hold
 # the character that separates PATH's entries.
 if(PROJECT_BINARY_DIR MATCHES ":")
+  set(_counted_string_or "")
+  if(PROJECT_NAME STREQUAL "counted_string")
+    set(_counted_string_or ", or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF")
+  endif()
   message(FATAL_ERROR "The build folder's path holds ':', which separates the entries of "
     "PATH, so its programs cannot be put on the transcripts' PATH. Build in a folder "
-    "without ':', or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF. The build folder is:\n"
-    "  ${PROJECT_BINARY_DIR}")
+    "without ':'${_counted_string_or}. The build folder is:\n  ${PROJECT_BINARY_DIR}")
 endif()
 
 # The word `word` quoted for a POSIX shell.
@@ -118,10 +121,12 @@ set(COUNTED_STRING_LAUNCHER_DIR ${_counted_string_path_dir}/$<CONFIG>)
 # started by); a tool the machine lacks is left out.
 set(COUNTED_STRING_TRANSCRIPT_TOOLS ${_counted_string_path_dir}/tools)
 file(MAKE_DIRECTORY ${COUNTED_STRING_TRANSCRIPT_TOOLS})
-foreach(tool IN ITEMS awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
-                      head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink
-                      rm rmdir sed sh sleep sort tail tee test timeout touch tr true uniq
-                      valgrind wc xargs)
+set(_counted_string_tools awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
+  head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink rm rmdir sed sh sleep
+  sort tail tee test timeout touch tr true uniq valgrind wc xargs)
+# The names a program on the transcripts' PATH must not bear.
+set(COUNTED_STRING_TRANSCRIPT_TOOL_NAMES ${_counted_string_tools} cmake ctest c++)
+foreach(tool IN LISTS _counted_string_tools)
   find_program(_counted_string_tool ${tool} NO_CACHE)
   if(_counted_string_tool)
     _counted_string_shell_quote(_counted_string_tool "${_counted_string_tool}")
@@ -179,8 +184,7 @@ _counted_string_launcher(c++ ${CMAKE_CXX_COMPILER})
 # How cram runs a transcript: with bash and pipefail, so that a program that
 # fails inside a pipe still shows its status, and UTF-8 shown as text.
 set(COUNTED_STRING_PYTHON ${_counted_string_python})
-set(COUNTED_STRING_CRAM_COMMAND ${COUNTED_STRING_PYTHON}
-  ${CMAKE_CURRENT_LIST_DIR}/transcript.py --shell=${COUNTED_STRING_BASH})
+set(COUNTED_STRING_CRAM_COMMAND ${COUNTED_STRING_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/transcript.py)
 
 # With English lines, iconv reads them back into the Chinese ones.
 if(_counted_string_english)
@@ -222,6 +226,12 @@ if(_counted_string_english)
 endif()
 _counted_string_shell_quote(BUILD "${PROJECT_BINARY_DIR}")
 _counted_string_shell_quote(CMAKE "${CMAKE_COMMAND}")
+# The folder of the exercises, as `pwd -P` gives it, for --take-in.
+set(EXERCISES "''")
+if(COUNTED_STRING_EXERCISES_DIR)
+  file(REAL_PATH ${COUNTED_STRING_EXERCISES_DIR} EXERCISES)
+  _counted_string_shell_quote(EXERCISES "${EXERCISES}")
+endif()
 set(CRAM "${_counted_string_runner_words}")
 string(CONFIGURE [=[#!/bin/sh
 # Runs transcripts as this build's tests run them, cram's options before the
@@ -232,24 +242,49 @@ string(CONFIGURE [=[#!/bin/sh
 # the programs of a folder of their own first, as an exercise's transcript
 # needs: `start` for the starting programs, `solution` for the model
 # solutions. --take-in builds first, then takes each program's new output
-# into its transcript; an exercise's comes from its model solution.
+# into its transcript: an exercise's from its model solution, which a file in
+# a folder of the exercises is, and any other's from the build's programs.
 launchers=@LAUNCHERS@
 programs=${COUNTED_STRING_PROGRAMS_FIRST-}
 take_in=
 while :; do
   case ${1-} in
     --take-in) take_in=--take-in; shift ;;
-    --programs-in) programs=$launchers/${2-}; shift 2 ;;
+    --programs-in)
+      if [ -z "${2-}" ] || [ ! -d "$launchers/$2" ]; then
+        echo "transcript: --programs-in takes a folder of this build's programs: start or solution" >&2
+        exit 2
+      fi
+      programs=$launchers/$2
+      shift 2
+      ;;
     *) break ;;
   esac
 done
 if [ -n "$take_in" ]; then
-  @CMAKE@ --build @BUILD@ --config '$<CONFIG>' >&2 || exit
-  if [ -z "$programs" ]; then
-    case $* in
-      *exercises/*) programs=$launchers/solution ;;
-    esac
+  if [ -n "$programs" ]; then
+    echo "transcript: --take-in runs each transcript's own programs; give no --programs-in" >&2
+    exit 2
   fi
+  kinds=
+  for file do
+    case $file in
+      -*) continue ;;
+    esac
+    folder=$(cd "$(dirname "$file")" 2>/dev/null && pwd -P) || continue
+    case $(dirname "$folder") in
+      @EXERCISES@) kinds="$kinds exercise" ;;
+      *) kinds="$kinds other" ;;
+    esac
+  done
+  case $kinds in
+    *exercise*other* | *other*exercise*)
+      echo "transcript: take in an exercise's output apart from the other transcripts'" >&2
+      exit 2
+      ;;
+    *exercise*) programs=$launchers/solution ;;
+  esac
+  @CMAKE@ --build @BUILD@ --config '$<CONFIG>' >&2 || exit
 fi
 COUNTED_STRING_OUTER_PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
 PATH=${programs:+$programs:}$launchers:@TOOLS@
@@ -267,6 +302,7 @@ unset(ENCODING)
 unset(GLOSSARY)
 unset(BUILD)
 unset(CMAKE)
+unset(EXERCISES)
 unset(CRAM)
 
 function(counted_string_add_programs)

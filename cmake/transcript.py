@@ -161,7 +161,8 @@ def main(args):
         return 2
     take_in = "--take-in" in args
     args = [arg for arg in args if arg != "--take-in"]
-    if any(arg in ("-i", "--interactive", "-y", "--yes") for arg in args):
+    if any(arg in ("--interactive", "--yes") or re.fullmatch(r"-[A-Za-z]*[iy][A-Za-z]*", arg)
+           for arg in args):
         print("transcript.py: take a new output in with --take-in", file=sys.stderr)
         return 2
     glossary = os.environ.get("COUNTED_STRING_GLOSSARY")

@@ -10,6 +10,14 @@ shell's standard input, which holds the commands that cram sends it:
 
   $ cmake -E env cat <<< typed
 
+Besides them, its PATH holds a fixed set of tools, and nothing else: a
+program installed on the machine, as the Python that runs cram is, is not
+found.
+
+  $ python3 -c pass
+  /usr/bin/bash: line *: python3: command not found (glob)
+  [127]
+
 With --take-in the runner builds first, then takes each program's new output
 into its transcript; here transcript.py, which does the taking in, runs
 alone. A line of UTF-8 text comes in as that text; only a control character,
@@ -65,9 +73,28 @@ Such a build takes no output in, which would hold English lines.
   transcript.py: a build with English trace lines takes no output in: the transcripts hold the Chinese lines; take it in from a Chinese build
   [2]
 
-A new output comes in only with --take-in: cram's own -i is refused.
+The runner refuses what would take the wrong program's output in: an
+exercise's target taken in with other transcripts at once, since the model
+solutions share names with other programs; --programs-in with --take-in,
+which chooses the programs itself; and a folder of programs it does not have.
+
+  $ "$RUNNER" --take-in "$SOURCE_DIR/exercises/swap/swap.t" "$SOURCE_DIR/lessons/swap.t"
+  transcript: take in an exercise's output apart from the other transcripts'
+  [2]
+  $ "$RUNNER" --take-in --programs-in start "$SOURCE_DIR/exercises/swap/swap.t"
+  transcript: --take-in runs each transcript's own programs; give no --programs-in
+  [2]
+  $ "$RUNNER" --programs-in nowhere lines.t
+  transcript: --programs-in takes a folder of this build's programs: start or solution
+  [2]
+
+A new output comes in only with --take-in: cram's own -i is refused, on its
+own or among other short options.
 
   $ $PYTHON "$TRANSCRIPT_PY" -i -y lines.t
+  transcript.py: take a new output in with --take-in
+  [2]
+  $ $PYTHON "$TRANSCRIPT_PY" -qi lines.t
   transcript.py: take a new output in with --take-in
   [2]
 

@@ -9,7 +9,7 @@ starting program `greet` of one shell command and checks it.
   $ start() {
   >   if [ -n "$1" ]; then printf '#!/bin/sh\n%s\n' "$1" > programs/greet; chmod +x programs/greet; fi
   >   cmake -DRUNNER="$RUNNER" -DPROGRAMS="$PWD/programs" -DTRANSCRIPT="$PWD/greet.t" -P "$START_DIFFERS" > log 2>&1
-  >   echo "status $?: $(grep -o 'differs from the target, as it should\|already reaches the target\|did not run[a-z ]*' log)"
+  >   echo "status $?: $(grep -o 'differs from the target, as it should\|already reaches the target\|did not run [a-z ]*' log | head -n 1)"
   > }
 
 A starting program that runs and writes something else passes; one that
@@ -25,3 +25,10 @@ that is not there at all do not.
   $ rm programs/greet
   $ start ''
   status 1: did not run as it should
+
+A target that checks nothing gives no difference to read, and is no start
+either.
+
+  $ printf 'Prose alone.\n' > greet.t
+  $ start 'echo goodbye'
+  status 1: did not run to a difference

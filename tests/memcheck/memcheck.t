@@ -9,3 +9,12 @@ small script that starts it here.)
   [1]
   $ grep -o '8 bytes in 1 blocks are still reachable' report
   8 bytes in 1 blocks are still reachable
+
+The thread checks run helgrind with the options in $HELGRIND, so that a data
+race fails the program: here one whose two threads add to one counter with
+no lock.
+
+  $ eval "$HELGRIND --trace-children=yes counted-string-races" 2> report
+  [1]
+  $ grep -o 'Possible data race' report | sort -u
+  Possible data race

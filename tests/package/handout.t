@@ -14,7 +14,13 @@ nothing of the model solution.
   reserve.t
   $ mv from-clone/reserve my-reserve
   $ cd my-reserve
-  $ check=$(sed -n '/^```sh$/{n;p;q;}' README.md)
+
+Its README holds the task, then the command that checks it, which is what
+the student runs here, all of its block, and what the lines say:
+
+  $ grep -c '^# Exercise: Reserve$\|^## Check your work$\|^## What the lines say$' README.md
+  3
+  $ check=$(sed -n '/^```sh$/,/^```$/p' README.md | sed '1d;$d')
   $ echo "$check"
   cmake --workflow --preset check
 
@@ -54,6 +60,17 @@ copy, shows three copies and six characters read, and the signal.
   Aborted
   [134]
   $ cd ..
+
+A folder names its program after its one target, and an exercise that is
+not there is no handout:
+
+  $ cp my-reserve/reserve.t my-reserve/second.t
+  $ CMAKE_PREFIX_PATH="$BUILD_DIR" cmake -S my-reserve -B second 2>&1 | grep -o 'holds 2\.'
+  holds 2.
+  [1]
+  $ cmake -D EXERCISE=nowhere -P "$SOURCE_DIR/exercises/handouts.cmake" 2>&1 | grep -o 'No exercise nowhere'
+  No exercise nowhere
+  [1]
 
 The installed package makes the same folders: one for each exercise unless
 EXERCISE names one. Against the installed library the check fails and passes

@@ -12,7 +12,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -92,47 +92,58 @@ inline ::testing::AssertionResult sameTrace(const char* gotExpression, const cha
          << got.substr(at, 40) << "\"\n  want: \"" << want.substr(at, 40) << '"';
 }
 
-// A stream buffer that keeps what is written and counts flush requests. It
-// keeps at most 16 MiB, some ten times the longest trace a test expects, and
-// refuses more: a copy that never ends then fails its test at the time limit
-// instead of filling the machine's memory.
-class CaptureBuffer : public std::stringbuf {
+// A stream buffer that keeps what is written and counts flush requests and
+// writes. It has no buffer of its own, so each character or run of
+// characters that a stream hands it is one write. It keeps at most 16 MiB,
+// some ten times the longest trace a test expects, and refuses more: a copy
+// that never ends then fails its test at the time limit instead of filling
+// the machine's memory.
+class CaptureBuffer : public std::streambuf {
  public:
   [[nodiscard]] int flushes() const { return flushes_; }
 
+  // The writes since the last take().
+  [[nodiscard]] std::ptrdiff_t writes() const { return writes_; }
+
   // What has been written since the last call.
   std::string take() {
-    std::string written = str();
-    str("");
-    kept_ = 0;
+    std::string written;
+    written.swap(kept_);
+    writes_ = 0;
     return written;
   }
 
  protected:
   int sync() override {
     ++flushes_;
-    return std::stringbuf::sync();
+    return 0;
   }
 
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    if (n > kRoom - kept_) {
+    ++writes_;
+    if (n > kRoom - static_cast<std::streamsize>(kept_.size())) {
       return 0;
     }
-    kept_ += n;
-    return std::stringbuf::xsputn(s, n);
+    kept_.append(s, static_cast<std::size_t>(n));
+    return n;
   }
 
   int_type overflow(int_type c) override {
-    if (kept_ >= kRoom) {
+    ++writes_;
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    if (static_cast<std::streamsize>(kept_.size()) >= kRoom) {
       return traits_type::eof();
     }
-    ++kept_;
-    return std::stringbuf::overflow(c);
+    kept_.push_back(traits_type::to_char_type(c));
+    return c;
   }
 
  private:
   static constexpr std::streamsize kRoom = std::streamsize{16} << 20;
-  std::streamsize kept_ = 0;
+  std::string kept_;
+  std::ptrdiff_t writes_ = 0;
   int flushes_ = 0;
 };
 
@@ -192,6 +203,9 @@ class TraceTest : public ::testing::Test {
   std::string output() { return capture_.take(); }
 
   [[nodiscard]] int flushes() const { return capture_.flushes(); }
+
+  // The writes to std::cout since output() was last called.
+  [[nodiscard]] std::ptrdiff_t writes() const { return capture_.writes(); }
 
  private:
   CaptureBuffer capture_;

@@ -1,7 +1,9 @@
 #include <counted/movable_string.hpp>
+#include <counted/string.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -196,6 +198,8 @@ TEST_F(MovableStringTest, CopiesReadEachCharacterThroughConstIndex) {
   const std::string texts[] = {"", "hello world", cycling(65535)};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text.size());
+    // The copy assignment releases the buffer it replaces.
+    const BalancedMemory balanced;
     const MovableString source(text.c_str());
     MovableString target("old");
     const char* const oldBuffer = target.getText();
@@ -554,6 +558,113 @@ TEST_F(MovableStringTest, GrowingVectorMovesItsStrings) {
   const std::string out = output();
   EXPECT_EQ(out.find(words(traces().copyConstructor)), std::string::npos) << out;
   EXPECT_NE(out.find(traces().moveConstructor), std::string::npos) << out;
+}
+
+// Each line, String's and MovableString's, is one unformatted write, so that
+// on a std::cout synchronised with stdio the lines of different threads
+// interleave only as whole lines.
+TEST_F(MovableStringTest, EachLineIsOneWrite) {
+  {
+    const counted::String a("ab");
+    counted::String b(a);
+    b = a;
+    b[0] = 'x';
+    static_cast<void>(std::as_const(b)[0]);
+    const counted::String empty;
+    MovableString c("cd");
+    MovableString d(c);
+    d = c;
+    MovableString e(std::move(d));
+    d = std::move(e);
+    swap(c, d);
+    c[0] = 'y';
+    const MovableString other;
+  }
+  const std::ptrdiff_t written = writes();
+  const std::string lines = output();
+  EXPECT_EQ(written, std::count(lines.begin(), lines.end(), '\n'));
+}
+
+// --- Both types' constructors under faults -------------------------------------
+
+// The constructors that build from nothing but their argument write their
+// trace line before they allocate. A failed allocation then leaves the line
+// written and nothing allocated; a stream that throws at that line leaves
+// nothing allocated. Either way the exception reaches the caller and nothing
+// leaks.
+
+enum class Built { kDefault, kFromText };
+enum class Fault { kAllocation, kStream };
+
+// The line that building a `Text` writes: String's as it is, MovableString's
+// words with the number the next string gets.
+template <class Text>
+std::string lineOf(const std::string& traceLine) {
+  if constexpr (std::is_same_v<Text, counted::String>) {
+    return traceLine;
+  } else {
+    std::optional<Text> marker;
+    marker.emplace();
+    const std::uint64_t next = marker->getId() + 1;
+    marker.reset();
+    return traceLine.substr(0, traceLine.size() - 1) + " #" + std::to_string(next) + '\n';
+  }
+}
+
+template <class Text>
+class ConstructionFaultTest : public TraceTest {};
+
+using Texts = ::testing::Types<counted::String, counted::MovableString>;
+
+// Names each type's tests after the type.
+struct TextName {
+  template <class Text>
+  static std::string GetName(int /*index*/) {
+    return std::is_same_v<Text, counted::String> ? "String" : "MovableString";
+  }
+};
+TYPED_TEST_SUITE(ConstructionFaultTest, Texts, TextName);
+
+struct Case {
+  Built built;
+  Fault fault;
+  const char* name;
+};
+
+constexpr Case kCases[] = {
+    {Built::kDefault, Fault::kAllocation, "built empty, allocation fails"},
+    {Built::kDefault, Fault::kStream, "built empty, stream throws"},
+    {Built::kFromText, Fault::kAllocation, "built from text, allocation fails"},
+    {Built::kFromText, Fault::kStream, "built from text, stream throws"},
+};
+
+TYPED_TEST(ConstructionFaultTest, LineComesBeforeTheBufferAndNothingLeaks) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string line = lineOf<TypeParam>(
+        c.built == Built::kDefault ? traces().defaultConstructor : traces().textConstructor);
+    this->output();
+    const auto before = allocation_probe::counts();
+    const auto build = [&c] {
+      std::optional<TypeParam> s;
+      if (c.built == Built::kDefault) {
+        s.emplace();
+      } else {
+        s.emplace("text");
+      }
+    };
+    if (c.fault == Fault::kAllocation) {
+      allocation_probe::failNextAllocation();
+      EXPECT_THROW(build(), std::bad_alloc);
+    } else {
+      this->throwAfterWrites(0);
+      EXPECT_THROW(build(), std::ios_base::failure);
+      this->captureAgain();
+    }
+    EXPECT_EQ(this->output(), c.fault == Fault::kAllocation ? line : "");
+    EXPECT_EQ(allocationsSince(before).allocations, 0U);
+    EXPECT_EQ(allocationsSince(before).releases, 0U);
+  }
 }
 
 }  // namespace
