@@ -53,9 +53,9 @@ class Label {
 }  // namespace
 
 int main() {
-  std::cout << std::boolalpha
-            << "moving a Label cannot throw: " << std::is_nothrow_move_constructible_v<Label>
-            << ", moving into one: " << std::is_nothrow_move_assignable_v<Label> << '\n';
+  std::cout << std::boolalpha << "moving a Label cannot throw: "
+            << std::is_nothrow_move_constructible_v<Label> << ", moving into one: "
+            << std::is_nothrow_move_assignable_v<Label> << '\n';
 
   std::cout << "-- three labels into a vector that grows\n";
   std::vector<Label> labels;
