@@ -81,20 +81,42 @@ function(counted_string_build_options target)
   endif()
 endfunction()
 
-# With COUNTED_STRING_PRECOMPILE_HEADERS, the many small programs of the
-# lessons and the exercises share one precompiled header of the standard
-# headers they use, which some rows of CI turn on to build faster. Clang's
-# tools cannot read the compile commands of such a build, and a program that
-# leaves out an include it needs still builds there; so the dev, Release and
-# benchmark builds compile each program with nothing but its own includes.
-function(counted_string_share_standard_headers first)
-  if(NOT COUNTED_STRING_PRECOMPILE_HEADERS)
+# The many small programs of the lessons and the exercises share one
+# precompiled header of the standard headers they use, built by g++ where
+# only g++ looks for it. For `-include standard_headers.hpp`, g++ looks in
+# each folder of the include path for standard_headers.hpp.gch, before the
+# header itself, and takes any precompiled header in a folder of that name;
+# clang's tools, which could not read it, look only beside the file named,
+# and read the header. So the programs build faster, and clang-tidy reads
+# their compile commands as they are. The Release builds compile each program
+# with nothing but its own includes, so that one that leaves out an include
+# it needs still fails there.
+function(counted_string_share_standard_headers)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug"
+     OR CMAKE_VERSION VERSION_LESS 3.24)
     return()
   endif()
-  target_precompile_headers(${first} PRIVATE
-    <cstddef> <cstdint> <cstring> <iostream> <string> <utility> <vector>)
+  set(pch counted_string_standard_headers)
+  if(NOT TARGET ${pch})
+    # The header, compiled as an object of a folder named for g++ to find.
+    set(source ${PROJECT_BINARY_DIR}/pch/standard_headers.hpp.gch/precompiled.hpp)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/standard_headers.hpp ${source} COPYONLY)
+    add_library(${pch} OBJECT ${source})
+    set_source_files_properties(${source} PROPERTIES LANGUAGE CXX COMPILE_OPTIONS "-xc++-header")
+    counted_string_build_options(${pch})
+    set_target_properties(${pch} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
+    target_link_libraries(${pch} PRIVATE counted_string::counted_string)
+  endif()
+  set(folder "$<PATH:GET_PARENT_PATH,$<PATH:GET_PARENT_PATH,$<TARGET_OBJECTS:${pch}>>>")
+  # The programs are compiled once it is there: without it they build too,
+  # only slower.
+  if(NOT TARGET ${pch}_built)
+    add_custom_target(${pch}_built DEPENDS $<TARGET_OBJECTS:${pch}>)
+  endif()
   foreach(target IN LISTS ARGN)
-    target_precompile_headers(${target} REUSE_FROM ${first})
+    add_dependencies(${target} ${pch}_built)
+    target_include_directories(${target} BEFORE PRIVATE ${folder} ${PROJECT_SOURCE_DIR}/cmake)
+    target_compile_options(${target} PRIVATE "SHELL:-include standard_headers.hpp")
   endforeach()
 endfunction()
 
