@@ -247,25 +247,25 @@ string(CONFIGURE [=[#!/bin/sh
 launchers=@LAUNCHERS@
 programs=${COUNTED_STRING_PROGRAMS_FIRST-}
 take_in=
+folder=
 while :; do
   case ${1-} in
     --take-in) take_in=--take-in; shift ;;
-    --programs-in)
-      if [ -z "${2-}" ] || [ ! -d "$launchers/$2" ]; then
-        echo "transcript: --programs-in takes a folder of this build's programs: start or solution" >&2
-        exit 2
-      fi
-      programs=$launchers/$2
-      shift 2
-      ;;
+    --programs-in) folder=${2-/}; shift $(($# > 1 ? 2 : 1)) ;;
     *) break ;;
   esac
 done
-if [ -n "$take_in" ]; then
-  if [ -n "$programs" ]; then
-    echo "transcript: --take-in runs each transcript's own programs; give no --programs-in" >&2
+if [ -n "$take_in" ] && [ -n "$folder" ]; then
+  echo "transcript: --take-in runs each transcript's own programs; give no --programs-in" >&2
+  exit 2
+elif [ -n "$folder" ]; then
+  if [ "$folder" = / ] || [ ! -d "$launchers/$folder" ]; then
+    echo "transcript: --programs-in takes a folder of this build's programs: start or solution" >&2
     exit 2
   fi
+  programs=$launchers/$folder
+fi
+if [ -n "$take_in" ]; then
   kinds=
   for file do
     case $file in
