@@ -8,15 +8,17 @@
 // followed by which string each line is about (" #3") and, for a copy or a
 // move, which string it came from (" #3 ← #1"), then a newline.
 //
-// The Chinese lines are spelled as byte escapes, one per Chinese character
-// with the character in the comment beside it, so that every compiler emits
-// the same bytes whatever its execution character set. The build picks the
-// lines: Chinese in GBK (code page 936) by default, Chinese in UTF-8 when
-// COUNTED_STRING_TRACE_UTF8 is 1, and English in plain ASCII, each saying
-// what its Chinese line says, when COUNTED_STRING_TRACE_ENGLISH is 1.
+// There are three sets of them: Chinese in GBK (code page 936), Chinese in
+// UTF-8, and English in plain ASCII, each line saying what its Chinese line
+// says. The Chinese lines are spelled as byte escapes, one per Chinese
+// character with the character in the comment beside it, so that every
+// compiler emits the same bytes whatever its execution character set. The
+// build picks the set that counted::trace names: GBK by default, UTF-8 when
+// COUNTED_STRING_TRACE_UTF8 is 1, English when COUNTED_STRING_TRACE_ENGLISH
+// is 1. A reader of traces, such as the timeline, knows all three.
 namespace counted::trace {
 
-#if COUNTED_STRING_TRACE_ENGLISH
+namespace english {
 
 inline constexpr std::string_view kDefaultConstructor = "default constructor\n";
 inline constexpr std::string_view kTextConstructor = "text constructor\n";
@@ -33,7 +35,9 @@ inline constexpr std::string_view kSwap = "swap";
 // " <- #", between a string's number and its source's
 inline constexpr std::string_view kFrom = " <- #";
 
-#elif COUNTED_STRING_TRACE_UTF8
+}  // namespace english
+
+namespace utf8 {
 
 // 默认构造函数
 inline constexpr std::string_view kDefaultConstructor =
@@ -115,7 +119,9 @@ inline constexpr std::string_view kSwap =
 // " ← #", between a string's number and its source's
 inline constexpr std::string_view kFrom = " \xE2\x86\x90 #";  // ←
 
-#else
+}  // namespace utf8
+
+namespace gbk {
 
 // 默认构造函数
 inline constexpr std::string_view kDefaultConstructor =
@@ -197,6 +203,15 @@ inline constexpr std::string_view kSwap =
 // " ← #", between a string's number and its source's
 inline constexpr std::string_view kFrom = " \xA1\xFB #";  // ←
 
+}  // namespace gbk
+
+// The build's own set.
+#if COUNTED_STRING_TRACE_ENGLISH
+using namespace english;
+#elif COUNTED_STRING_TRACE_UTF8
+using namespace utf8;
+#else
+using namespace gbk;
 #endif
 
 // The mark before the number of the string a MovableString line is about.
