@@ -611,20 +611,6 @@ std::string lineOf(const std::string& traceLine) {
   }
 }
 
-template <class Text>
-class ConstructionFaultTest : public TraceTest {};
-
-using Texts = ::testing::Types<counted::String, counted::MovableString>;
-
-// Names each type's tests after the type.
-struct TextName {
-  template <class Text>
-  static std::string GetName(int /*index*/) {
-    return std::is_same_v<Text, counted::String> ? "String" : "MovableString";
-  }
-};
-TYPED_TEST_SUITE(ConstructionFaultTest, Texts, TextName);
-
 struct Case {
   Built built;
   Fault fault;
@@ -638,33 +624,46 @@ constexpr Case kCases[] = {
     {Built::kFromText, Fault::kStream, "built from text, stream throws"},
 };
 
-TYPED_TEST(ConstructionFaultTest, LineComesBeforeTheBufferAndNothingLeaks) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const std::string line = lineOf<TypeParam>(
-        c.built == Built::kDefault ? traces().defaultConstructor : traces().textConstructor);
-    this->output();
-    const auto before = allocation_probe::counts();
-    const auto build = [&c] {
-      std::optional<TypeParam> s;
-      if (c.built == Built::kDefault) {
-        s.emplace();
+class ConstructionFaultTest : public TraceTest {
+ protected:
+  template <class Text>
+  void check() {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(c.name);
+      const std::string line = lineOf<Text>(c.built == Built::kDefault ? traces().defaultConstructor
+                                                                       : traces().textConstructor);
+      output();
+      const auto before = allocation_probe::counts();
+      const auto build = [&c] {
+        std::optional<Text> s;
+        if (c.built == Built::kDefault) {
+          s.emplace();
+        } else {
+          s.emplace("text");
+        }
+      };
+      if (c.fault == Fault::kAllocation) {
+        allocation_probe::failNextAllocation();
+        EXPECT_THROW(build(), std::bad_alloc);
       } else {
-        s.emplace("text");
+        throwAfterWrites(0);
+        EXPECT_THROW(build(), std::ios_base::failure);
+        captureAgain();
       }
-    };
-    if (c.fault == Fault::kAllocation) {
-      allocation_probe::failNextAllocation();
-      EXPECT_THROW(build(), std::bad_alloc);
-    } else {
-      this->throwAfterWrites(0);
-      EXPECT_THROW(build(), std::ios_base::failure);
-      this->captureAgain();
+      EXPECT_EQ(output(), c.fault == Fault::kAllocation ? line : "");
+      EXPECT_EQ(allocationsSince(before).allocations, 0U);
+      EXPECT_EQ(allocationsSince(before).releases, 0U);
     }
-    EXPECT_EQ(this->output(), c.fault == Fault::kAllocation ? line : "");
-    EXPECT_EQ(allocationsSince(before).allocations, 0U);
-    EXPECT_EQ(allocationsSince(before).releases, 0U);
   }
+};
+
+TEST_F(ConstructionFaultTest, LineComesBeforeTheBufferAndNothingLeaks) {
+  {
+    SCOPED_TRACE("String");
+    check<counted::String>();
+  }
+  SCOPED_TRACE("MovableString");
+  check<MovableString>();
 }
 
 }  // namespace
