@@ -13,9 +13,11 @@
 # commands are not indented as commands, or one that a command ends early by
 # exiting with status 80 (cram's "skipped"). Here each of those fails.
 #
-# --take-in writes each transcript's new output into it, unless the new output
-# shows a program that could not be run (status 126 or 127, "not found"), which
-# is a fault to mend, not an output to keep.
+# --take-in writes each transcript's new output into it, where it differs from
+# what the transcript holds, and keeps each (glob) or (re) line that still
+# matches; unless the new output shows a program that could not be run
+# (status 126 or 127, "not found"), which is a fault to mend, not an output
+# to keep.
 #
 # In a build with English trace lines, COUNTED_STRING_GLOSSARY names the
 # glossary whose table pairs each Chinese line with the English one: the
@@ -26,13 +28,24 @@
 # so that a transcript is compared in its Chinese form, and here a failed
 # transcript's difference is shown in English. Such a build takes no output
 # in, which would hold English lines where the transcripts hold Chinese.
+import importlib
 import os
 import re
 import shutil
 import sys
 
 import cram
-from cram import _main, _test
+
+
+def _module(name):
+    """cram's own module `name`, or None where this cram has none."""
+    try:
+        return importlib.import_module("cram." + name)
+    except ImportError:
+        return None
+
+
+_diff, _main, _test = (_module(name) for name in ("_diff", "_main", "_test"))
 
 _control = re.compile(rb"[\x00-\x09\x0b-\x1f\x7f]").search
 _not_run = re.compile(rb"^  (\[12[67]\]|.*(: not found|: command not found|: Permission denied))$").match
@@ -135,16 +148,27 @@ def _take_in(path):
     if not os.path.exists(kept):
         return True
     with open(path, "rb") as file:
-        old = {line for line in file.read().splitlines() if _not_run(line)}
+        expected = file.read().splitlines(True)
     with open(kept, "rb") as file:
-        new = [line for line in file.read().splitlines() if _not_run(line) and line not in old]
+        actual = file.read().splitlines(True)
+    os.remove(kept)
+    old = {line.rstrip(b"\n") for line in expected if _not_run(line.rstrip(b"\n"))}
+    new = [line.rstrip(b"\n") for line in actual
+           if _not_run(line.rstrip(b"\n")) and line.rstrip(b"\n") not in old]
     if new:
-        os.remove(kept)
         lines = "\n".join(line.decode(errors="replace") for line in new)
         print(f"transcript.py: {path} left as it was: a program could not be run:\n{lines}",
               file=sys.stderr)
         return False
-    os.replace(kept, path)
+    # The new output where it differs; where an expected line still matches,
+    # as a (glob) or (re) line does, that line as it stands.
+    matcher = _diff._SequenceMatcher(None, expected, actual,
+                                     matchers=[_diff.esc, _diff.glob, _diff.regex])
+    merged = []
+    for tag, i1, i2, j1, j2 in matcher.get_opcodes():
+        merged += expected[i1:i2] if tag == "equal" else actual[j1:j2]
+    with open(path, "wb") as file:
+        file.write(b"".join(merged))
     print(f"transcript.py: took the new output into {path}", file=sys.stderr)
     return True
 
@@ -153,11 +177,14 @@ def main(args):
     if args[:1] == ["--to-chinese"] and len(args) == 2:
         return _to_chinese(args[1])
     hooks = {"cram._test._needescape": (_test, "_needescape"),
-             "cram._main.runtests": (_main, "runtests")}
-    missing = [name for name, (module, hook) in hooks.items() if not hasattr(module, hook)]
+             "cram._main.runtests": (_main, "runtests"),
+             "cram._diff._SequenceMatcher": (_diff, "_SequenceMatcher")}
+    missing = [name for name, (module, hook) in hooks.items()
+               if module is None or not hasattr(module, hook)]
     if missing:
         print(f"transcript.py: this cram ({cram.__file__}) has no {', '.join(missing)}, which "
-              "keeps UTF-8 readable and fails a transcript that checks nothing", file=sys.stderr)
+              "keep UTF-8 readable, fail a transcript that checks nothing and take output in",
+              file=sys.stderr)
         return 2
     take_in = "--take-in" in args
     args = [arg for arg in args if arg != "--take-in"]

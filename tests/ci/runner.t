@@ -28,6 +28,17 @@ or a byte that is not UTF-8, comes in escaped.
   $ take_in lines.t
   transcript.py: took the new output into lines.t
 
+Where an expected line still matches, as a (glob) or (re) line does, it stays
+as it is, and only what differs comes in:
+
+  $ printf '%s\n' '  $ echo kept; echo new' '  k*t (glob)' '  old' > patterns.t
+  $ take_in patterns.t
+  transcript.py: took the new output into patterns.t
+  $ cat patterns.t
+    $ echo kept; echo new
+    k*t (glob)
+    new
+
 (Shown with cram's mark of an escaped line spelt out, since cram would read
 the mark in this transcript's own output.)
 
@@ -113,12 +124,12 @@ and one that a command ends by exiting with 80, which cram takes for a skip.
   transcript.py: tab.t checked nothing: it has no command, or a command exited with status 80, which cram takes for a skip
   [1]
 
-Both checks, and readable UTF-8, hang on two hooks of cram 0.7. A cram
-without them runs nothing here, and says which are missing.
+Both checks, readable UTF-8 and taking output in hang on three hooks of cram
+0.7. A cram without them runs nothing here, and says which are missing.
 
   $ mkdir -p other/cram
   $ echo 'def main(args): return 0' > other/cram/__init__.py
   $ touch other/cram/_main.py other/cram/_test.py
   $ PYTHONPATH=other $PYTHON "$TRANSCRIPT_PY" lines.t
-  transcript.py: this cram (*) has no cram._test._needescape, cram._main.runtests, which keeps UTF-8 readable and fails a transcript that checks nothing (glob)
+  transcript.py: this cram (*) has no cram._test._needescape, cram._main.runtests, cram._diff._SequenceMatcher, which keep UTF-8 readable, fail a transcript that checks nothing and take output in (glob)
   [2]
