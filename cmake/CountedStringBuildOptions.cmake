@@ -90,10 +90,18 @@ endfunction()
 # and read the header. So the programs build faster, and clang-tidy reads
 # their compile commands as they are. The Release builds compile each program
 # with nothing but its own includes, so that one that leaves out an include
-# it needs still fails there.
-function(counted_string_share_standard_headers)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug"
-     OR CMAKE_VERSION VERSION_LESS 3.24)
+# it needs still fails there. clang's own precompiled header, which its
+# tools read, serves a Debug build with clang.
+function(counted_string_share_standard_headers first)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    return()
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${first} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/standard_headers.hpp)
+    foreach(target IN LISTS ARGN)
+      target_precompile_headers(${target} REUSE_FROM ${first})
+    endforeach()
+    return()
+  elseif(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_VERSION VERSION_LESS 3.24)
     return()
   endif()
   set(pch counted_string_standard_headers)
@@ -113,7 +121,7 @@ function(counted_string_share_standard_headers)
   if(NOT TARGET ${pch}_built)
     add_custom_target(${pch}_built DEPENDS $<TARGET_OBJECTS:${pch}>)
   endif()
-  foreach(target IN LISTS ARGN)
+  foreach(target IN ITEMS ${first} ${ARGN})
     add_dependencies(${target} ${pch}_built)
     target_include_directories(${target} BEFORE PRIVATE ${folder} ${PROJECT_SOURCE_DIR}/cmake)
     target_compile_options(${target} PRIVATE "SHELL:-include standard_headers.hpp")
