@@ -9,12 +9,13 @@
 # runs transcripts as the tests do (`build/dev/transcript lessons/swap.t`), and
 # with --take-in takes a program's new output into its transcript.
 #
-#   counted_string_add_programs(<target>... [IN <folder>])
+#   counted_string_add_programs(<target>... [IN <folder>] [INPUT])
 #     Puts each target's program on the transcripts' PATH under the name of its
 #     file (without .exe), started as this build starts its programs: natively,
-#     or under the cross-compiling emulator, with no standard input and the
-#     PATH that the tests were started with. Programs added IN a folder are
-#     seen only by transcripts that ask for them with PROGRAMS_IN.
+#     or under the cross-compiling emulator, with no standard input (INPUT: the
+#     one its command gives it) and the PATH that the tests were started with.
+#     Programs added IN a folder are seen only by transcripts that ask for them
+#     with PROGRAMS_IN.
 #   counted_string_add_transcripts(<group> [<file>...] [NAME <test name>]
 #                                  [PROGRAMS_IN <folder>] [ENVIRONMENT <NAME=value>...]
 #                                  [PROPERTIES <test property> <value>...])
@@ -149,15 +150,19 @@ else()
 endif()
 
 # Writes the launcher `name`, which runs `command` followed by its own
-# arguments, with the PATH the tests were started with and no standard input,
-# so that no program can read the commands that cram sends its shell. The
-# words of the command, generator expressions evaluated, go one a line into
-# `name`.command, so that no path needs quoting.
-function(_counted_string_launcher name)
+# arguments, with the PATH the tests were started with and no standard input
+# (or, with `input` true, the one it is given), so that no program can read
+# the commands that cram sends its shell. The words of the command, generator
+# expressions evaluated, go one a line into `name`.command, so that no path
+# needs quoting.
+function(_counted_string_launcher name input)
+  set(STDIN " </dev/null")
+  if(input)
+    set(STDIN "")
+  endif()
   list(JOIN ARGN "\n" words)
   file(GENERATE OUTPUT ${COUNTED_STRING_LAUNCHER_DIR}/${name}.command CONTENT "${words}\n")
-  file(GENERATE OUTPUT ${COUNTED_STRING_LAUNCHER_DIR}/${name}
-    CONTENT [=[#!/bin/sh
+  string(CONFIGURE [=[#!/bin/sh
 # Starts one of the build's programs: the words of its command are in this
 # file's name with .command appended, one a line, and this launcher's own
 # arguments follow them.
@@ -171,15 +176,16 @@ while [ "$n" -gt 0 ]; do
   n=$((n - 1))
 done
 PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
-exec "$@" </dev/null
-]=]
+exec "$@"@STDIN@
+]=] launcher @ONLY)
+  file(GENERATE OUTPUT ${COUNTED_STRING_LAUNCHER_DIR}/${name} CONTENT "${launcher}"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                      WORLD_READ WORLD_EXECUTE)
 endfunction()
 
-_counted_string_launcher(cmake ${CMAKE_COMMAND})
-_counted_string_launcher(ctest ${CMAKE_CTEST_COMMAND})
-_counted_string_launcher(c++ ${CMAKE_CXX_COMPILER})
+_counted_string_launcher(cmake FALSE ${CMAKE_COMMAND})
+_counted_string_launcher(ctest FALSE ${CMAKE_CTEST_COMMAND})
+_counted_string_launcher(c++ FALSE ${CMAKE_CXX_COMPILER})
 
 # How cram runs a transcript: with bash and pipefail, so that a program that
 # fails inside a pipe still shows its status, and UTF-8 shown as text.
@@ -306,13 +312,13 @@ unset(EXERCISES)
 unset(CRAM)
 
 function(counted_string_add_programs)
-  cmake_parse_arguments(PARSE_ARGV 0 programs "" "IN" "")
+  cmake_parse_arguments(PARSE_ARGV 0 programs "INPUT" "IN" "")
   set(folder "")
   if(programs_IN)
     set(folder ${programs_IN}/)
   endif()
   foreach(target IN LISTS programs_UNPARSED_ARGUMENTS)
-    _counted_string_launcher(${folder}$<TARGET_FILE_BASE_NAME:${target}>
+    _counted_string_launcher(${folder}$<TARGET_FILE_BASE_NAME:${target}> "${programs_INPUT}"
       ${_counted_string_runner} $<TARGET_FILE:${target}>)
   endforeach()
 endfunction()

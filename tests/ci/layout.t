@@ -4,8 +4,7 @@ on a copy of the tree, configured once, and again after each change; only a
 configure that stops prints anything, its error.
 
   $ mkdir tree
-  $ cp -R "$SOURCE_DIR/CMakeLists.txt" "$SOURCE_DIR/cmake" "$SOURCE_DIR/string" "$SOURCE_DIR/app" tree
-  $ cp -R "$SOURCE_DIR/lessons" "$SOURCE_DIR/exercises" "$SOURCE_DIR/tests" "$SOURCE_DIR/fuzz" "$SOURCE_DIR/bench" tree
+  $ for entry in "$SOURCE_DIR"/*; do [ "${entry##*/}" = build ] || cp -R "$entry" tree; done
   $ configure() { cmake -S tree -B build -G "$CMAKE_GENERATOR" "$@" > log 2>&1 || sed -n '/^CMake Error/,/^$/{/^Call Stack/q;p;}' log; }
   $ configure
 
