@@ -15,3 +15,19 @@ same string as const, so they run the read-only one (operator[]const执行).
   -- char second = view[1];
   operator[]const执行
   read h, h, i
+
+Its timeline, drawn by counted-string-timeline: String's lines name no string,
+so the picture counts them in the statement they belong to.
+
+  $ const_overloads | counted-string-timeline --text
+        String: t1
+        -- char first = s[0];
+        String: i1
+        -- char again = std::as_const(s)[0];
+        String: r1
+        -- char second = view[1];
+        > read h, h, i
+        String: r1
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

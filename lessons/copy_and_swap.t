@@ -64,3 +64,36 @@ At the end `c`, moved from and empty, `b` and `a` end, the last built first.
   析构函数 #3
   析构函数 #2
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ copy_and_swap | counted-string-timeline --text
+      #1  #2  #3  #4  #5  #6
+       t
+       │   t
+       │   │   t
+       │   │   │                -- a = b;
+       │   ●──────▶c            2
+       s───────────s
+       │   │   │   x
+       │   │   │                > a holds yo
+       │   │   │                -- a = std::move(c);
+       │   │   ●──────▶m        move
+       s───────────────s
+       │   │   │       x
+       │   │   │                > a holds new
+       │   │   │                -- a = alias; (alias refers to a)
+       ●──────────────────▶c    3
+       s───────────────────s
+       │   │   │           x
+       │   │   │                > a holds new
+       │   │   │                -- the end of c, b and a
+       │   │   x
+       │   x
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -115,3 +115,36 @@ each stack is this program's part.
   member begins with b
   -- end of main
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ valgrind --quiet --trace-children=yes dangling 2> /dev/null | counted-string-timeline --text
+      #1  #2  #3  #4  #5
+       t
+       │                    -- const MovableString& kept = longer(name, MovableString("anna"));
+       │   t
+       │   x
+       │                    -- read kept
+       │                    > kept begins with a
+       │                    -- const Caption caption(MovableString("hi"));
+       │       t
+       │       x
+       │                    -- read caption.text()
+       │                    > caption.text() begins with h
+       │                    -- for (const MovableString& member : makeTeam().getNames())
+       │           t
+       │           │   t
+       │           │   x
+       │           x
+       │                    -- read member
+       │                    > member begins with a
+       │                    -- read member
+       │                    > member begins with b
+       │                    -- end of main
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -60,3 +60,33 @@ four strings end, the last built first.
   析构函数 #3
   析构函数 #2
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ declared_move | counted-string-timeline --text
+      #1  #2  #3  #4
+                        -- which operations each has
+                        > Implicit: copy constructible true, copy assignable true, move constructible…
+                        > MoveDeclared: copy constructible false, copy assignable false, move constru…
+       t
+       │                -- Tagged<int> b(std::move(a));
+       ●──▶m            move
+       │   │            > b holds ab
+       │   │            -- Tagged<CopyOnly>
+       │   │            > CopyOnly: move constructible false
+       │   │            > Tagged<CopyOnly>: move constructible true
+       │   │   t
+       │   │   │        -- Tagged<CopyOnly> d(std::move(c));
+       │   │   ●──▶c    2
+       │   │   │   │    > d holds cd, c holds cd
+       │   │   │   │    -- the end of d, c, b and a
+       │   │   │   x
+       │   │   x
+       │   x
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -45,3 +45,24 @@ four strings where the other makes three, and `c` is #4.
   析构函数 #4
   析构函数 #2
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ elision | counted-string-timeline --text
+      #1  #2  #3
+                    -- MovableString a = MovableString("a");
+       t
+       │            -- MovableString b = temporary();
+       │   t
+       │   │        -- MovableString c = namedLocal();
+       │   │   t
+       │   │   │    -- end of main
+       │   │   x
+       │   x
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -14,3 +14,19 @@ printing that, keeps the program's line whole.
   -- read first, then print
   operator[]const执行
   first: h
+
+Its timeline, drawn by counted-string-timeline: String's lines name no string,
+so the picture counts them in the statement they belong to.
+
+  $ evaluation_order | counted-string-timeline --text
+        String: t1
+        -- in one expression
+        > first:
+        > h
+        String: r1
+        -- read first, then print
+        > first: h
+        String: r1
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -72,3 +72,43 @@ copied), and the temporary, moved from, ends at the end of the statement
   析构函数 #3
   析构函数 #2
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ initialise_or_assign | counted-string-timeline --text
+      #1  #2  #3  #4  #5
+                            > == String
+                            String: t1
+                            -- Text b(a);
+                            String: c1 r2
+                            -- Text c = a;
+                            String: c1 r2
+                            -- Text d; d = a;
+                            String: o1 =1 r2
+                            -- d = Text("yo");
+                            String: t1 =1 r2
+                            -- the end of d, c, b and a
+                            > == MovableString
+       t
+       │                    -- Text b(a);
+       ●──▶c                2
+       │   │                -- Text c = a;
+       ●──────▶c            2
+       │   │   │            -- Text d; d = a;
+       │   │   │   o
+       ●──────────▶=        2
+       │   │   │   │        -- d = Text("yo");
+       │   │   │   │   t
+       │   │   │   M◀──●    move
+       │   │   │   │   x
+       │   │   │   │        -- the end of d, c, b and a
+       │   │   │   x
+       │   │   x
+       │   x
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -50,3 +50,39 @@ first; String's end silently.
   析构函数 #3
   析构函数 #2
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ member_copy | counted-string-timeline --text
+      #1  #2  #3
+                    > == String
+                    String: t1
+                    -- Named b = a;
+                    String: c1 r2
+                    -- b.name[0] = 'H';
+                    > a holds hi, b holds Hi
+                    String: i1
+                    -- Named c = std::move(b);
+                    > c holds Hi
+                    String: c1 r2
+                    -- the end of c, b and a
+                    > == MovableString
+       t
+       │            -- Named b = a;
+       ●──▶c        2
+       │   │        -- b.name[0] = 'H';
+       │   i
+       │   │        > a holds hi, b holds Hi
+       │   │        -- Named c = std::move(b);
+       │   ●──▶m    move
+       │   │   │    > c holds Hi
+       │   │   │    -- the end of c, b and a
+       │   │   x
+       │   x
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -46,3 +46,35 @@ first; String's end silently.
   析构函数 #4
   析构函数 #2
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ return_by_value | counted-string-timeline --text
+      #1  #2  #3  #4
+                        > == String
+                        -- a = temporary();
+                        String: t1
+                        -- b = namedLocal();
+                        String: t1
+                        -- c = parameter(Text("hi"));
+                        String: t1 c1 r2
+                        -- the end of c, b and a
+                        > == MovableString
+                        -- a = temporary();
+       t
+       │                -- b = namedLocal();
+       │   t
+       │   │            -- c = parameter(Text("hi"));
+       │   │   t
+       │   │   ●──▶m    move
+       │   │   x   │
+       │   │       │    -- the end of c, b and a
+       │   │       x
+       │   x
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -46,3 +46,31 @@ At the end of `main` the three locals end, last built first: `c`, `b`, `a`.
   析构函数 #3
   析构函数 #2
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ rule_of_five | counted-string-timeline --text
+      #1  #2  #3  #4
+       t
+       │                -- MovableString b(a);
+       ●──▶c            2
+       │   │            -- MovableString c(std::move(b));
+       │   ●──▶m        move
+       │   │   │        > b holds "", length 0
+       │   │   │        -- c = a;
+       ●──────▶=        2
+       │   │   │        -- b = MovableString("new");
+       │   │   │   t
+       │   M◀──────●    move
+       │   │   │   x
+       │   │   │        > b holds new
+       │   │   │        -- end of main
+       │   │   x
+       │   x
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -30,3 +30,17 @@ copies `b` as it is after that, four characters again.
   operator[]const执行
   operator[]const执行
   a holds wxyz, b holds wxyz
+
+Its timeline, drawn by counted-string-timeline: String's lines name no string,
+so the picture counts them in the statement they belong to.
+
+  $ self_and_chained | counted-string-timeline --text
+        String: t3
+        -- a = alias; (alias refers to a)
+        String: =1
+        -- a = b = c;
+        > a holds wxyz, b holds wxyz
+        String: =2 r8
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

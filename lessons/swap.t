@@ -59,3 +59,36 @@ and `a` end, in the reverse order of their construction.
   a is ab, b is yz
   析构函数 #2
   析构函数 #1
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ swap | counted-string-timeline --text
+      #1  #2  #3
+                    > == String
+                    String: t2
+                    -- String t(a); a = b; b = t;
+                    > a is yz, b is ab
+                    String: c1 =2 r6
+                    -- std::swap(a, b);
+                    > a is ab, b is yz
+                    > == MovableString
+       t
+       │   t
+       │   │        String: c1 =2 r6
+       │   │        -- std::swap(a, b);
+       ●──────▶m    move
+       M◀──●   │    move
+       │   M◀──●    move
+       │   │   x
+       │   │        > a is yz, b is ab
+       │   │        -- using std::swap; swap(a, b);
+       s───s
+       │   │        > a is ab, b is yz
+       │   x
+       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read

@@ -93,3 +93,56 @@ comment that says why. At the end the strings end, the last built first.
   析构函数 #7
   析构函数 #6
   析构函数 #5
+
+Its timeline, drawn by counted-string-timeline: a column for each string, from
+the line that builds it to the line that ends it, a mark for each operation
+on it, and an arrow for each copy, with the characters it read, and for each
+move.
+
+  $ value_categories | counted-string-timeline --text
+      #1  #2  #3  #4  #5  #6  #7  #8  #9
+                                            > == String
+                                            String: t1
+                                            -- Text b(a);
+                                            String: c1 r2
+                                            -- Text c(std::move(a));
+                                            > a holds "hi"
+                                            String: c1 r2
+                                            -- Text d(Text("yo"));
+                                            String: t1
+                                            -- the end of d, c, b and a
+                                            > == MovableString
+       t
+       │                                    -- Text b(a);
+       ●──▶c                                2
+       │   │                                -- Text c(std::move(a));
+       ●──────▶m                            move
+       │   │   │                            > a holds ""
+       │   │   │                            -- Text d(Text("yo"));
+       │   │   │   t
+       │   │   │   │                        -- the end of d, c, b and a
+       │   │   │   x
+       │   │   x
+       │   x
+       x
+                                            -- std::move is a cast
+                       t
+                       │                    -- static_cast<void>(std::move(s));
+                       │                    > s holds "hi"
+                       │                    -- MovableString&& r = std::move(s); MovableString t(r);
+                       ●──▶c                2
+                       │   │                -- MovableString u(static_cast<MovableString&&>(r));
+                       ●──────▶m            move
+                       │   │   │            > s holds ""
+                       │   │   │            -- const MovableString k("k"); MovableString v(std::move(…
+                       │   │   │   t
+                       │   │   │   ●──▶c    1
+                       │   │   │   │   │    -- the end of v, k, u, t and s
+                       │   │   │   │   x
+                       │   │   │   x
+                       │   │   x
+                       │   x
+                       x
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+         i operator[], r operator[] const, s swap, x end
+  a copy's number: the characters it read
