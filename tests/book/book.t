@@ -1,0 +1,32 @@
+The lesson book (`cmake --build --preset dev --target lesson-book`) is a page
+for each lesson in the build folder's book/, opened from its file, with no
+server and no network. Here a real browser, headless Chromium, opens every
+page: each must show its lesson's source, its trace with each line read out
+in English, and its timeline, which the page's own script finds laid out, and
+no script on it may fail. Only what is amiss is printed: a page that is
+missing, or one that fails a check.
+
+  $ test -x "$CHROMIUM" || echo "the lesson book's test needs Chromium: install it (Debian: chromium)"
+  $ cat > look.sh <<'EOF'
+  > page=$1 name=$(basename "$1" .html)
+  > sandbox=
+  > [ "$(id -u 2>/dev/null || echo "$EUID")" = 0 ] && sandbox=--no-sandbox
+  > "$CHROMIUM" --headless $sandbox --disable-gpu --disable-quic --no-first-run \
+  >   --disable-background-networking --disable-component-update --disable-sync \
+  >   --user-data-dir="$PWD/profile-$name" --enable-logging=stderr --v=0 --dump-dom "file://$page" \
+  >   > "$name.dom" 2> "$name.log"
+  > grep -q 'data-timeline="drawn, ' "$name.dom" || echo "$name: its timeline was not drawn"
+  > for part in source trace timeline; do
+  >   grep -q "<section id=\"$part\">" "$name.dom" || echo "$name: no $part"
+  > done
+  > grep -q 'int main' "$name.dom" || echo "$name: its source is not on the page"
+  > grep -q '<td class="english">' "$name.dom" || echo "$name: its trace is not on the page"
+  > grep ':CONSOLE' "$name.log" | sed "s/^/$name: /"
+  > exit 0
+  > EOF
+  $ ls "$BOOK"/*.html | grep -v '/index\.html$' | xargs -n 1 -P 4 bash look.sh
+
+The index links every page, and there is a page for every lesson.
+
+  $ for page in "$BOOK"/*.html; do name=$(basename "$page" .html); [ $name = index ] || grep -q "href=\"$name.html\"" "$BOOK/index.html" || echo "$name: not in the index"; done
+  $ for source in "$SOURCE_DIR"/lessons/*.cpp; do name=$(basename "$source" .cpp); test -e "$BOOK/$name.html" || echo "$name: no page"; done
