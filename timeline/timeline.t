@@ -62,8 +62,9 @@ would be named here.
   $ for source in "$SOURCE_DIR"/lessons/*.cpp; do
   >   lesson=$(basename "$source" .cpp)
   >   case $lesson in dangling | shallow_copy) continue ;; esac
-  >   $lesson | iconv -f "$TRACE_ENCODING" -t UTF-8 > $lesson.trace
-  >   $lesson | counted-string-timeline > $lesson.svg
+  >   $lesson > $lesson.out
+  >   iconv -f "$TRACE_ENCODING" -t UTF-8 < $lesson.out > $lesson.trace
+  >   counted-string-timeline < $lesson.out > $lesson.svg
   >   $PYTHON check.py $lesson.trace $lesson.svg
   > done
 
