@@ -5,9 +5,11 @@ target makes three buffers and releases all three: `a = b;` makes a buffer
 for the copy of "Bob" and releases the one that held "Ann"; `a = itself;`
 makes and releases nothing; at the end each label releases its own.
 
-The program runs once, and its output is kept in the file `output`:
+The program runs once, on its own, so that a crash would show here, and its
+output is kept in the file `output`, as UTF-8:
 
-  $ copy_assignment | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+  $ copy_assignment > raw
+  $ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output
 
 How often each line is written:
 

@@ -3,9 +3,11 @@ from the start: one copy construction (复制构造函数执行..., then one
 operator[]const执行 for each of the two characters of "Dr"), with no string
 built empty (默认构造函数) and no assignment (operator=执行...).
 
-The program runs once, and its output is kept in the file `output`:
+The program runs once, on its own, so that a crash would show here, and its
+output is kept in the file `output`, as UTF-8:
 
-  $ initialise | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+  $ initialise > raw
+  $ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output
 
 How often each line is written:
 

@@ -10,9 +10,11 @@ by assignment ends, the program has released the text that `taken` held
 from). The vector's labels end in an order that is the standard library's
 to choose, which the lines marked (re) allow.
 
-The program runs once, and its output is kept in the file `output`:
+The program runs once, on its own, so that a crash would show here, and its
+output is kept in the file `output`, as UTF-8:
 
-  $ move_operations | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+  $ move_operations > raw
+  $ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output
 
 How often each line is written:
 

@@ -2,9 +2,11 @@ The program puts five copies of `greeting` into a vector, and must copy
 each of them once: five copy constructions (复制构造函数执行...), each
 reading the two characters of "hi" (operator[]const执行), and nothing else.
 
-The program runs once, and its output is kept in the file `output`:
+The program runs once, on its own, so that a crash would show here, and its
+output is kept in the file `output`, as UTF-8:
 
-  $ reserve | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+  $ reserve > raw
+  $ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output
 
 How often each line is written:
 

@@ -4,9 +4,11 @@ one string (#1), built from text straight where `main` keeps it (构造函数
 empty (默认构造函数), no move (移动构造函数执行..., operator=移动执行...),
 and no temporary that ends early.
 
-The program runs once, and its output is kept in the file `output`:
+The program runs once, on its own, so that a crash would show here, and its
+output is kept in the file `output`, as UTF-8:
 
-  $ return_by_value | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+  $ return_by_value > raw
+  $ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output
 
 How often each line is written, the numbers of the strings left out:
 

@@ -7,9 +7,11 @@ couples[0];` copies a couple, member by member, and `kept = couples[1];`
 assigns it another, so a couple can be copied still. Then the couples end,
 the last first, each with its line and its two strings, and `kept` last.
 
-The program runs once, and its output is kept in the file `output`:
+The program runs once, on its own, so that a crash would show here, and its
+output is kept in the file `output`, as UTF-8:
 
-  $ rule_of_five | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+  $ rule_of_five > raw
+  $ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output
 
 How often each line is written, the numbers of the strings left out:
 

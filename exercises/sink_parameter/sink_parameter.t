@@ -5,9 +5,11 @@ and copies no character (no 复制构造函数执行..., no operator[]const执�
 string it moved from ends (析构函数 #1) when the Person is built, and the
 member ends (析构函数 #2) with the Person.
 
-The program runs once, and its output is kept in the file `output`:
+The program runs once, on its own, so that a crash would show here, and its
+output is kept in the file `output`, as UTF-8:
 
-  $ sink_parameter | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+  $ sink_parameter > raw
+  $ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output
 
 How often each line is written, the numbers of the strings left out:
 

@@ -4,9 +4,11 @@ in one step, one swap执行 line, and nothing else: no string copied
 (复制构造函数执行..., operator=执行...) or moved (移动构造函数执行...,
 operator=移动执行...), no character read, no third string (#3).
 
-The program runs once, and its output is kept in the file `output`:
+The program runs once, on its own, so that a crash would show here, and its
+output is kept in the file `output`, as UTF-8:
 
-  $ swap | iconv -f "$TRACE_ENCODING" -t UTF-8 > output
+  $ swap > raw
+  $ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output
 
 How often each line is written, the numbers of the strings left out:
 

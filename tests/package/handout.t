@@ -48,12 +48,15 @@ With the work done (here, the model solution), the same command passes.
 A program that crashes half-way still shows what it wrote before, as the
 check builds it with its standard output unbuffered, and the difference says
 how it ended: here the model solution, stopped by abort() after its third
-copy, shows three copies and six characters read, and the signal.
+copy and a byte that no encoding reads (as a use of freed memory may write),
+shows three copies, six characters read and the line of that byte, and
+the signal.
 
-  $ sed -i -e 's/^#include <vector>$/&\n#include <cstdlib>/' -e 's/^    greetings.push_back(greeting);$/&\n    if (i == 2) {\n      std::abort();\n    }/' reserve.cpp
+  $ sed -i -e 's/^#include <vector>$/&\n#include <cstdlib>/' -e 's/^    greetings.push_back(greeting);$/&\n    if (i == 2) {\n      std::cout << "\\xff\\n";\n      std::abort();\n    }/' reserve.cpp
   $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
   [8]
   $ grep -v ' Done ' check.log | grep -o '^+  *[0-9][0-9]*'
+  +        1
   +        6
   +        3
   $ grep -o 'Aborted\|\[134\]' check.log | sort -u
