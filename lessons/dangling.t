@@ -6,9 +6,11 @@ follows a `-- read` line, and each of those lines comes after the end of the
 string it reads. g++ 12 and clang 14 build the program with every warning
 this project turns on, as errors, and say nothing. (g++ does look for
 pointers to objects that have ended, with -Wdangling-pointer, part of -Wall,
-but in optimised code only: built with -O2, g++ 12 warns about all three
-uses. This lesson is built without optimisation, so that valgrind's reports
-name its lines. cppcheck (2.10), which this project runs over its code,
+but only when it optimises: built with -O1 or more, g++ 12 warns about all
+three uses. This lesson is built without optimisation, so that valgrind's
+reports name its lines. g++ 13 adds -Wdangling-reference to -Wall, made for
+forms like the first; where the compiler has it, this lesson is built with
+it off. cppcheck (2.10), which this project runs over its code,
 finds the second and the third, not the first; the program silences it
 there, with a comment that says why. A warning helps when it comes; its
 absence proves nothing.)

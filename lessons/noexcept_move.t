@@ -12,8 +12,8 @@ some elements would already have left the old buffer, and the vector could
 not be put back as it was; a copy leaves the old element whole. So the
 vector moves its elements when their move constructor cannot throw, and
 copies them otherwise, if they have a copy constructor: a type that can only
-be moved is moved even by a move that may throw, and then a throw leaves the
-vector in a valid but unspecified state.
+be moved is moved even by a move that may throw, and if that move throws,
+what the vector then holds is unspecified.
 
 MayThrow's move may throw, so the vector copies #1, character by character
 (复制构造函数执行... #3 ← #1), though that move would never have thrown.

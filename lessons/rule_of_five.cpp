@@ -1,4 +1,4 @@
-// The five special member functions.
+// The five operations of the rule of five.
 //
 // Watch for: which one runs depends on where the new value comes from. A
 // string initialised or assigned from an lvalue is a copy, one line per
@@ -7,8 +7,9 @@
 // a temporary, it is neither: C++17 builds it in place.) Every string ends
 // with a line of its own. A moved-from string is empty, not broken: it can be
 // read, assigned to and used again, which is more than the standard library
-// promises for its own types, whose moved-from objects are only "valid but
-// unspecified".
+// promises for most of its own types, whose moved-from objects are only
+// "valid but unspecified" unless it says otherwise (a moved-from
+// std::unique_ptr, for one, is null).
 #include <counted/movable_string.hpp>
 
 #include <iostream>

@@ -1,4 +1,4 @@
-MovableString declares all five special member functions: the copy
+MovableString declares all five operations of the rule of five: the copy
 constructor and copy assignment that String has too, a move constructor, a
 move assignment, and a destructor that writes a line. Which one runs depends
 on where the new value comes from. Each line names its string (#1 is the

@@ -1,6 +1,6 @@
 Playlist holds a title, a MovableString, and its songs, a
-std::vector<MovableString>, and declares none of the five special member
-functions, as the rule of zero says a class whose members manage themselves
+std::vector<MovableString>, and declares none of the five operations of the
+rule of five, as the rule of zero says a class whose members manage themselves
 should: the compiler's copy and move it member by member, and its destructor
 ends each member. `a` is built with the title "mix" (#1) and two songs, each
 built in place in room reserved first (#2, #3).

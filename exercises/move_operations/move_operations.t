@@ -1,14 +1,15 @@
-The program first says whether moving a Label can throw, as a growing
-vector asks. It then puts three labels into a vector that grows twice: the
-target makes one buffer for each label and nothing more, as the vector moves
-the labels it holds into its larger room. `Label taken(std::move(labels[0]))`
-takes the buffer of "Ann" and leaves `labels[0]` empty, and a moved-from
-label can be given a new text; a label moved into itself keeps its own; and
-a move assignment releases the buffer it replaces. When a label moved from
-by assignment ends, the program has released the text that `taken` held
-(a move assignment may release it at once, or hand it to the label it came
-from). The vector's labels end in an order that is the standard library's
-to choose, which the lines marked (re) allow.
+The program first says whether moving a Label can throw, as a growing vector
+asks. It then puts three labels into a vector that grows three times, to
+room for one, two and four labels: the target makes one buffer for each
+label and nothing more, as the vector moves the labels it holds into its
+larger room. `Label taken(std::move(labels[0]))` takes the buffer of "Ann"
+and leaves `labels[0]` empty, and a moved-from label can be given a new
+text; a label moved into itself keeps its own; and the buffer that a move
+assignment replaces is released: by the time a label moved from by
+assignment ends, the program has released the text that `taken` held (a move
+assignment may release it at once, or hand it to the label it came from).
+The vector's labels end in an order that is the standard library's to
+choose, which the lines marked (re) allow.
 
 The program runs once, on its own, so that a crash would show here, and its
 output is kept in the file `output`, as UTF-8:

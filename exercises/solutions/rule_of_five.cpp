@@ -1,5 +1,5 @@
 // Keeps couples in a vector, and a copy of one. Couple declares a destructor, so the compiler
-// gives it no moves; it declares all five special member functions, the moves
+// gives it no moves; it declares all five operations of the rule of five, the moves
 // among them (defaulted, so noexcept as its members' are), and a growing
 // vector moves its couples instead of copying them.
 #include <counted/movable_string.hpp>

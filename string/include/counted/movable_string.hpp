@@ -12,8 +12,8 @@ namespace counted {
 // It does what `String` does in the same way: the same constructors and
 // operators, the same 16-bit rules, and copies that read their source one
 // character at a time through the read-only `operator[]`, with one line per
-// character. On top of that it declares all five special member functions
-// (the rule of five): a move constructor and a move assignment that take the
+// character. On top of that it declares all five operations of the rule of
+// five: a move constructor and a move assignment that take the
 // source's buffer, and a destructor that announces itself.
 //
 // Every string gets a number as it is built: #1 for the first in a program,
