@@ -6,7 +6,9 @@
 // An SVG picture by default; --text draws it as text; --page writes a page
 // of a lesson book, with the lesson's TITLE and the program's SOURCE file. A
 // trace line that no picture can place is reported with its line number, and
-// nothing is drawn.
+// nothing is drawn. So is a trace that cannot be read, or a picture that
+// cannot be written.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -45,15 +47,27 @@ int main(int argc, char** argv) {
     }
     source.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
+  std::string picture;
   try {
     const timeline::Run run = timeline::read(std::cin);
-    std::cout << (text   ? timeline::textOf(run)
-                  : page ? timeline::pageOf(run, argv[2], source)
-                         : timeline::svgOf(run));
+    // std::cin reads through C's stdin, which keeps a read's error.
+    if (std::ferror(stdin) != 0) {
+      std::cerr << kProgram << ": cannot read the trace on standard input\n";
+      return EXIT_FAILURE;
+    }
+    picture = text   ? timeline::textOf(run)
+              : page ? timeline::pageOf(run, argv[2], source)
+                     : timeline::svgOf(run);
   } catch (const timeline::Unplaceable& failure) {
     std::cerr << kProgram << ": " << failure.what() << '\n';
     return EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    std::cerr << kProgram << ": " << failure.what() << '\n';
+    return EXIT_FAILURE;
   }
-  std::cout.flush();
-  return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (!(std::cout << picture << std::flush)) {
+    std::cerr << kProgram << ": cannot write the picture on standard output\n";
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
 }

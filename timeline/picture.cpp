@@ -21,22 +21,48 @@ bool fromSource(Op op) {
 }
 bool isMove(Op op) { return op == Op::kMove || op == Op::kMoveAssign; }
 
-// `text` as valid UTF-8 without control characters: any other byte becomes
-// U+FFFD, so that a picture is always well-formed text.
-std::string cleaned(std::string_view text) {
+// The length of the UTF-8 character at the start of `text` if it is one that
+// XML allows (a tab, and line ends where `lines`, the only control
+// characters), or 0.
+std::size_t characterAt(std::string_view text, bool lines) {
+  const auto byte = static_cast<unsigned char>(text[0]);
+  if (byte < 0x80) {
+    const bool control = (byte < 0x20 && byte != '\t' && !(lines && byte == '\n')) || byte == 0x7F;
+    return control ? 0 : 1;
+  }
+  const std::size_t length = byte >= 0xF8   ? 0
+                             : byte >= 0xF0 ? 4
+                             : byte >= 0xE0 ? 3
+                             : byte >= 0xC0 ? 2
+                                            : 0;
+  if (length == 0 || length > text.size()) {
+    return 0;
+  }
+  char32_t code = byte & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) {
+      return 0;
+    }
+    code = (code << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = code >= kLeast[length] && code <= 0x10FFFF &&
+                     !(code >= 0xD800 && code <= 0xDFFF) && code != 0xFFFE && code != 0xFFFF;
+  return valid ? length : 0;
+}
+
+// `text` as valid UTF-8 that XML allows: any other byte, control characters
+// among them (but a tab, and line ends where `lines`), becomes U+FFFD, so
+// that a picture is always well-formed text. A CR before a line end goes.
+std::string cleaned(std::string_view text, bool lines = false) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = byte < 0x80    ? 1
-                         : byte >= 0xF0 ? 4
-                         : byte >= 0xE0 ? 3
-                         : byte >= 0xC2 ? 2
-                                        : 0;
-    bool valid = length != 0 && i + length <= text.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (lines && text.substr(i, 2) == "\r\n") {
+      ++i;
     }
-    if (!valid || (length == 1 && (byte < 0x20 || byte == 0x7F) && byte != '\t')) {
+    const std::size_t length = characterAt(text.substr(i), lines);
+    if (length == 0) {
       out += "\xEF\xBF\xBD";
       ++i;
     } else {
@@ -321,7 +347,7 @@ void SvgPicture::legends() {
 // --- Text --------------------------------------------------------------------
 
 constexpr std::size_t kMargin = 4;
-constexpr std::size_t kLane = 4;
+constexpr std::size_t kLane = 4;  // the width of a column, or one more than its widest name
 constexpr std::size_t kWidth = 100;
 
 // A line of the text picture: one cell per column, each a UTF-8 character.
@@ -351,12 +377,11 @@ class Cells {
 // The text picture, time from the top down, a column (a lane) for each string.
 class TextPicture {
  public:
-  explicit TextPicture(const Run& run)
-      : run_(run), index_(rowIndex(run)), width_(kMargin + kLane * run.rows.size()) {}
+  explicit TextPicture(const Run& run);
   std::string draw();
 
  private:
-  static std::size_t center(std::size_t lane) { return kMargin + kLane * lane + 1; }
+  [[nodiscard]] std::size_t center(std::size_t lane) const { return kMargin + lane_ * lane + 1; }
   [[nodiscard]] Cells lanes(std::size_t slot) const;
   void header();
   void event(std::size_t slot, const Event& event);
@@ -365,11 +390,19 @@ class TextPicture {
 
   const Run& run_;
   std::map<std::uint64_t, std::size_t> index_;
+  std::size_t lane_ = kLane;
   std::size_t width_;
   std::vector<std::map<Op, std::size_t>> counts_;
   std::size_t statement_ = 0;
   std::string out_;
 };
+
+TextPicture::TextPicture(const Run& run) : run_(run), index_(rowIndex(run)) {
+  for (const Row& row : run.rows) {
+    lane_ = std::max(lane_, std::to_string(row.id).size() + 2);
+  }
+  width_ = kMargin + lane_ * run.rows.size();
+}
 
 // The lanes of the strings alive at `slot`: started before it, not ended.
 Cells TextPicture::lanes(std::size_t slot) const {
@@ -440,6 +473,8 @@ void TextPicture::event(std::size_t slot, const Event& event) {
     }
     if (event.op == Op::kSwap) {
       cells.put(center(other), "s");
+    } else if (other == self) {  // assigned to itself: no arrow
+      note = isMove(event.op) ? "move" : std::to_string(event.reads);
     } else {
       cells.put(center(other), "\xE2\x97\x8F");  // ●
       cells.put(other < self ? center(self) - 1 : center(self) + 1,
@@ -489,14 +524,15 @@ std::string textOf(const Run& run) { return TextPicture(run).draw(); }
 std::string pageOf(const Run& run, const std::string& title, const std::string& source) {
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-      escaped(title) +
+      escaped(cleaned(title)) +
       "</title>\n<style>\nbody{font-family:sans-serif;margin:2em;max-width:80em}"
       "pre{background:#f6f6f6;padding:1em;overflow:auto}"
       "table{border-collapse:collapse}td{padding:0 1em 0 0;font-family:monospace;"
       "white-space:pre}td.english{color:#555}#timeline{overflow:auto}\n</style>\n</head>\n"
       "<body>\n<h1>" +
-      escaped(title) + "</h1>\n<section id=\"source\">\n<h2>The program</h2>\n<pre><code>" +
-      escaped(cleaned(source)) +
+      escaped(cleaned(title)) +
+      "</h1>\n<section id=\"source\">\n<h2>The program</h2>\n<pre><code>" +
+      escaped(cleaned(source, true)) +
       "</code></pre>\n</section>\n<section id=\"trace\">\n<h2>What it writes</h2>\n<table>\n";
   for (const Line& line : run.lines) {
     page += "<tr><td>" + escaped(cleaned(line.text)) + "</td><td class=\"english\">" +

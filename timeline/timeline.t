@@ -43,54 +43,49 @@ byte, and so does the same trace drawn again.
   $ for trace in gbk english; do counted-string-timeline < $trace.trace | cmp - utf8.svg; done
   $ counted-string-timeline < utf8.trace | cmp - utf8.svg
 
-The SVG picture is well-formed XML with one row per string and one arrow per
-copy or move line, each labelled as the text is, in every lesson's run
-(but those that run under valgrind only); a lesson whose picture differs
-would be named here.
+In the SVG picture, a row for each string, and #1's marked as still alive:
 
-  $ cat > check.py <<'EOF'
-  > import re, sys, xml.etree.ElementTree as ET
-  > trace, svg = open(sys.argv[1], encoding="utf-8").read(), ET.parse(sys.argv[2]).getroot()
-  > g = "{http://www.w3.org/2000/svg}g"
-  > rows = [e for e in svg.iter(g) if e.get("class") == "row"]
-  > arrows = [e for e in svg.iter(g) if e.get("class", "").startswith("arrow")]
-  > strings = set(re.findall(r" #(\d+)", trace))
-  > sources = re.findall(r"^.*? #\d+ ← #\d+$", trace, re.M)
-  > if len(rows) != len(strings) or len(arrows) != len(sources):
-  >     print(sys.argv[2], len(rows), "rows for", len(strings), "strings,", len(arrows), "arrows for", len(sources), "copies and moves")
+  $ $PYTHON - utf8.svg <<'EOF'
+  > import sys, xml.etree.ElementTree as ET
+  > ns = "{http://www.w3.org/2000/svg}"
+  > for row in ET.parse(sys.argv[1]).getroot().iter(ns + "g"):
+  >     if row.get("class") == "row":
+  >         print("#" + row.get("data-string"), row.find(ns + "line").get("class"))
   > EOF
-  $ for source in "$SOURCE_DIR"/lessons/*.cpp; do
-  >   lesson=$(basename "$source" .cpp)
-  >   case $lesson in dangling | shallow_copy) continue ;; esac
-  >   $lesson > $lesson.out
-  >   iconv -f "$TRACE_ENCODING" -t UTF-8 < $lesson.out > $lesson.trace
-  >   counted-string-timeline < $lesson.out > $lesson.svg
-  >   $PYTHON check.py $lesson.trace $lesson.svg
+  #1 life alive
+  #2 life
+
+The columns are as wide as the largest number needs, and a line of a trace
+saved on Windows ends in CR LF as any other. A statement may end in a trace
+line, and a self-assignment reads nothing and draws no arrow.
+
+  $ printf '构造函数 #999\n构造函数 #1000\n构造函数 #100000\n构造函数 #18446744073709551615\n' | counted-string-timeline --text | head -n 1
+      #999                  #1000                 #100000               #18446744073709551615
+  $ sed 's/$/\r/' utf8.trace | counted-string-timeline | cmp - utf8.svg
+  $ printf -- '-- a = b: 构造函数 #1\noperator=执行... #1 ← #1\noperator[]const执行 #1\n' | counted-string-timeline --text | head -n 5
+      #1
+            -- a = b:
+       t
+       =    0
+       r
+
+Whatever bytes the program's own lines hold, the picture is well-formed XML
+and valid UTF-8: a byte that is no character of UTF-8 (a GBK build's own
+Chinese, a surrogate, an overlong form, a number beyond U+10FFFF) or no
+character of XML is drawn as U+FFFD.
+
+  $ for bytes in '\xb4\xa6\xc0\xed' '\xed\xa0\x80' '\xe0\x80\x80' '\xf4\x90\x80\x80' '\xef\xbf\xbe' '\x01\x1b' '\xff\xc0'; do
+  >   printf "$bytes\\n-- $bytes\\n构造函数 #1\\n" > odd.trace
+  >   counted-string-timeline < odd.trace > odd.svg
+  >   $PYTHON -c 'import sys, xml.etree.ElementTree as ET; ET.parse(sys.argv[1])' odd.svg || echo "$bytes: not XML"
+  >   counted-string-timeline --text < odd.trace | iconv -f UTF-8 -t UTF-8 > /dev/null || echo "$bytes: not UTF-8"
   > done
 
-In rule_of_five's: four rows, two copies with the two characters each read,
-two moves, and an end for each string.
-
-  $ $PYTHON - rule_of_five.svg <<'EOF'
-  > import sys, xml.etree.ElementTree as ET
-  > g = "{http://www.w3.org/2000/svg}g"
-  > svg = ET.parse(sys.argv[1]).getroot()
-  > print(len([e for e in svg.iter(g) if e.get("class") == "row"]), "rows")
-  > for arrow in svg.iter(g):
-  >     if arrow.get("class", "").startswith("arrow"):
-  >         print(arrow.get("class"), arrow.get("data-from"), "->", arrow.get("data-to"), arrow.find("{http://www.w3.org/2000/svg}text").text)
-  > print(len([e for e in svg.iter(g) if e.get("data-op") == "x"]), "ends")
-  > EOF
-  4 rows
-  arrow copy 1 -> 2 2
-  arrow move 2 -> 3 move
-  arrow copy 1 -> 3 2
-  arrow move 4 -> 2 move
-  4 ends
 
 A line that no picture can place is reported with its number, and nothing is
 drawn: an end of a string that no line built, a string used after its end,
-one built twice, a copy from a string never built, and a last line cut short.
+one built twice, a copy from a string never built, a last line cut short,
+and a number that no string can have.
 
   $ place() { printf "$1" | counted-string-timeline > picture; echo "status $?, $(wc -c < picture) bytes drawn"; }
   $ place '构造函数 #1\n析构函数 #9\n'
@@ -108,6 +103,18 @@ one built twice, a copy from a string never built, and a last line cut short.
   $ place '构造函数 #1\n析构函数'
   counted-string-timeline: line 2: the last line is cut short: it has no line end
   status 1, 0 bytes drawn
+  $ place '构造函数 #1\r\n析构函数 #9\r\n'
+  counted-string-timeline: line 2: #9 ends, but no line built it
+  status 1, 0 bytes drawn
+  $ place '构造函数 #18446744073709551616\n'
+  counted-string-timeline: line 1: its number is larger than any string's
+  status 1, 0 bytes drawn
+
+A number too large for a string, on a line of the program's own, is its
+output, as any other.
+
+  $ printf 'seat #18446744073709551616\n' | counted-string-timeline --text | head -n 1
+        > seat #18446744073709551616
 
 Anything else on its command line is refused.
 

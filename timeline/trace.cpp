@@ -55,6 +55,7 @@ constexpr std::array<Set, 3> kSets = {COUNTED_STRING_SET_OF(trace::gbk),
                                       COUNTED_STRING_SET_OF(trace::utf8),
                                       COUNTED_STRING_SET_OF(trace::english)};
 #undef COUNTED_STRING_SET_OF
+constexpr const Set& kGbk = kSets[0];
 constexpr const Set& kUtf8 = kSets[1];
 constexpr const Set& kEnglish = kSets[2];
 
@@ -62,8 +63,13 @@ bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// Takes a " #<number>" off the end of `text`, if it ends so.
-std::optional<std::uint64_t> takeNumber(std::string_view& text) {
+// A number that a trace line names but that no string can have: more than
+// 64 bits.
+struct TooLarge {};
+
+// Takes a " #<number>" off the end of `text`, if it ends so; one that does
+// not fit in 64 bits sets `tooLarge`.
+std::optional<std::uint64_t> takeNumber(std::string_view& text, bool& tooLarge) {
   std::size_t digits = 0;
   while (digits < text.size() && text[text.size() - 1 - digits] >= '0' &&
          text[text.size() - 1 - digits] <= '9') {
@@ -75,7 +81,7 @@ std::optional<std::uint64_t> takeNumber(std::string_view& text) {
   std::uint64_t number = 0;
   const char* const first = text.data() + text.size() - digits;
   if (std::from_chars(first, first + digits, number).ec != std::errc()) {
-    return std::nullopt;
+    tooLarge = true;
   }
   text.remove_suffix(digits + 2);
   return number;
@@ -106,18 +112,21 @@ bool ofOneString(Op op) { return !fromSource(op) && op != Op::kSwap; }
 bool isSwap(Op op) { return op == Op::kSwap; }
 bool anyOp(Op /*op*/) { return true; }
 
-// What a line holds: its trace line, if it ends in one, and the program's own
-// text before it.
+// What a line holds: its trace line, if it ends in one, in which build's
+// words, and the program's own text before it.
 struct Parsed {
   std::string_view output;
   std::optional<Event> event;
+  const Set* set = nullptr;
 };
 
 // A MovableString's line in `set`'s words, its program's text before it left
-// in `line`: words #n, words #n ← #m, or swap's words #a #b.
+// in `line`: words #n, words #n ← #m, or swap's words #a #b. Throws TooLarge
+// for such a line whose number does not fit.
 std::optional<Event> movableLine(std::string_view& line, const Set& set) {
   std::string_view rest = line;
-  const auto last = takeNumber(rest);
+  bool tooLarge = false;
+  const auto last = takeNumber(rest, tooLarge);
   if (!last) {
     return std::nullopt;
   }
@@ -126,11 +135,11 @@ std::optional<Event> movableLine(std::string_view& line, const Set& set) {
   std::optional<Op> op;
   if (endsWith(rest, set.from)) {
     rest.remove_suffix(set.from.size());
-    const auto self = takeNumber(rest);
+    const auto self = takeNumber(rest, tooLarge);
     op = self ? takeWords(rest, set.movable, fromSource) : std::nullopt;
     event.self = self.value_or(0);
     event.other = *last;
-  } else if (const auto first = takeNumber(rest)) {
+  } else if (const auto first = takeNumber(rest, tooLarge)) {
     op = takeWords(rest, set.movable, isSwap);
     event.self = *first;
     event.other = *last;
@@ -141,6 +150,9 @@ std::optional<Event> movableLine(std::string_view& line, const Set& set) {
   if (!op) {
     return std::nullopt;
   }
+  if (tooLarge) {
+    throw TooLarge{};
+  }
   event.op = *op;
   line = rest;
   return event;
@@ -150,13 +162,13 @@ Parsed parse(std::string_view line) {
   for (const Set& set : kSets) {
     std::string_view rest = line;
     if (auto event = movableLine(rest, set)) {
-      return {rest, event};
+      return {rest, event, &set};
     }
     if (const auto op = takeWords(rest, set.string, anyOp)) {
       Event event;
       event.kind = Event::Kind::kString;
       event.op = *op;
-      return {rest, event};
+      return {rest, event, &set};
     }
   }
   return {line, std::nullopt};
@@ -181,22 +193,27 @@ class Reader {
 std::string name(std::uint64_t id) { return "#" + std::to_string(id); }
 
 void Reader::line(std::size_t number, std::string_view text) {
-  if (text.substr(0, 3) == "-- ") {
-    run_.events.push_back({Event::Kind::kStatement, number, std::string(text.substr(3))});
-    run_.lines.push_back({std::string(text), ""});
-    return;
+  Parsed parsed;
+  try {
+    parsed = parse(text);
+  } catch (const TooLarge&) {
+    throw Unplaceable(number, "its number is larger than any string's");
   }
-  const Parsed parsed = parse(text);
   const std::string output(parsed.output);
-  if (!parsed.event) {
+  const bool statement = output.substr(0, 3) == "-- ";
+  if (statement) {
+    run_.events.push_back({Event::Kind::kStatement, number, output.substr(3)});
+  } else if (!output.empty() || !parsed.event) {
     run_.events.push_back({Event::Kind::kOutput, number, output});
+  }
+  if (!parsed.event) {
     run_.lines.push_back({output, ""});
     return;
   }
-  run_.lines.push_back({output + utf8Of(*parsed.event), output + englishOf(*parsed.event)});
-  if (!output.empty()) {
-    run_.events.push_back({Event::Kind::kOutput, number, output});
-  }
+  // The line as written, but a GBK build's, which a reader of UTF-8 reads in
+  // the UTF-8 build's words; and in English.
+  run_.lines.push_back({parsed.set == &kGbk ? output + utf8Of(*parsed.event) : std::string(text),
+                        output + englishOf(*parsed.event)});
   Event event = *parsed.event;
   event.line = number;
   place(std::move(event));
@@ -209,7 +226,8 @@ bool Reader::readOfCopy(const Event& event) const {
   }
   const Event& previous = run_.events.back();
   return (previous.op == Op::kCopy || previous.op == Op::kAssign) && previous.kind == event.kind &&
-         (event.kind == Event::Kind::kString || previous.other == event.self);
+         (event.kind == Event::Kind::kString ||
+          (previous.other == event.self && previous.self != previous.other));
 }
 
 void Reader::alive(std::uint64_t id, std::size_t line) const {
@@ -327,7 +345,9 @@ Run read(std::istream& in) {
     if (newline == std::string::npos) {
       throw Unplaceable(number, "the last line is cut short: it has no line end");
     }
-    reader.line(number, std::string_view(all.data() + at, newline - at));
+    // A line may end in CR LF, as a trace kept on Windows does.
+    const std::size_t end = newline > at && all[newline - 1] == '\r' ? newline - 1 : newline;
+    reader.line(number, std::string_view(all.data() + at, end - at));
     at = newline + 1;
   }
   return reader.done();

@@ -1,10 +1,11 @@
-The lesson book (`cmake --build --preset dev --target lesson-book`) is a page
-for each lesson in the build folder's book/, opened from its file, with no
-server and no network. Here a real browser, headless Chromium, opens every
-page: each must show its lesson's source, its trace with each line read out
-in English, and its timeline, which the page's own script finds laid out, and
-no script on it may fail. Only what is amiss is printed: a page that is
-missing, or one that fails a check.
+The lesson book (`cmake --build --preset dev --target lesson-book`) is a
+page for each lesson in the build folder's book/, opened from its file, with
+no server and no network. Here a real browser, headless Chromium, opens
+every page: each must show its lesson's source, its trace with each line
+read out in English, and its timeline, which the page's own script finds
+laid out with a row for each string of the trace, and no script on it may
+fail. (shallow_copy's run holds no trace line to read out.) Only what is
+amiss is printed: a page that is missing, or one that fails a check.
 
   $ test -x "$CHROMIUM" || echo "the lesson book's test needs Chromium: install it (Debian: chromium)"
   $ cat > look.sh <<'EOF'
@@ -15,12 +16,15 @@ missing, or one that fails a check.
   >   --disable-background-networking --disable-component-update --disable-sync \
   >   --user-data-dir="$PWD/profile-$name" --enable-logging=stderr --v=0 --dump-dom "file://$page" \
   >   > "$name.dom" 2> "$name.log"
-  > grep -q 'data-timeline="drawn, ' "$name.dom" || echo "$name: its timeline was not drawn"
   > for part in source trace timeline; do
   >   grep -q "<section id=\"$part\">" "$name.dom" || echo "$name: no $part"
   > done
-  > grep -q 'int main' "$name.dom" || echo "$name: its source is not on the page"
-  > grep -q '<td class="english">' "$name.dom" || echo "$name: its trace is not on the page"
+  > lines=$(sed -n '/<pre><code>/,/<\/code><\/pre>/p' "$name.dom" | wc -l)
+  > [ "$lines" = $(($(wc -l < "$SOURCE_DIR/lessons/$name.cpp") + 1)) ] || echo "$name: its source is not there line by line"
+  > strings=$(sed -n '/<section id="trace">/,/<\/section>/p' "$name.dom" | grep -o '#[0-9]*' | sort -u | wc -l)
+  > grep -q "data-timeline=\"drawn, $strings rows\"" "$name.dom" || echo "$name: its timeline was not drawn with a row for each of its $strings strings"
+  > [ $name = shallow_copy ] || grep -q '<td class="english">[^<]' "$name.dom" || echo "$name: no line of its trace is read out"
+  > grep '#[0-9]*</td><td class="english"></td>' "$name.dom" | sed "s/^/$name: not read out: /"
   > grep ':CONSOLE' "$name.log" | sed "s/^/$name: /"
   > exit 0
   > EOF
