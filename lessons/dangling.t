@@ -68,7 +68,8 @@ allocator: they differ between an optimised and an unoptimised library, a
 static and a shared one, and between standard libraries. What is left of
 each stack is this program's part.
 
-  $ valgrind --quiet --trace-children=yes dangling 2>&1 | iconv -f "$TRACE_ENCODING" -t UTF-8 |
+  $ valgrind --quiet --trace-children=yes dangling > dangling.out 2>&1
+  $ iconv -f "$TRACE_ENCODING" -t UTF-8 < dangling.out |
   > sed -E -e 's/^==[0-9]+==/==pid==/' -e 's/ $//' -e 's/0x[0-9a-fA-F]+/0x.../g' -e 's|\([^()]*/|(|' \
   >   -e '/^==pid==    (at|by) /{/\(dangling\.cpp:/!d}'
   构造函数 #1
@@ -118,12 +119,12 @@ each stack is this program's part.
   -- end of main
   析构函数 #1
 
-Its timeline, drawn by counted-string-timeline: a column for each string, from
-the line that builds it to the line that ends it, a mark for each operation
-on it, and an arrow for each copy, with the characters it read, and for each
-move.
+Its timeline, drawn by counted-string-timeline from the same run without
+valgrind's lines: a column for each string, from the line that builds it to
+the line that ends it, a mark for each operation on it, and an arrow for
+each copy, with the characters it read, and for each move.
 
-  $ valgrind --quiet --trace-children=yes dangling 2> /dev/null | counted-string-timeline --text
+  $ grep -v '^==' dangling.out | counted-string-timeline --text
       #1  #2  #3  #4  #5
        t
        │                    -- const MovableString& kept = longer(name, MovableString("anna"));

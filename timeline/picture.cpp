@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -182,7 +183,13 @@ class SvgPicture {
   std::string draw();
 
  private:
-  void add(const std::string& element) { body_ += element + '\n'; }
+  // Adds an element, given in parts, on a line of its own.
+  void add(std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) {
+      body_ += part;
+    }
+    body_ += '\n';
+  }
   static int x(std::size_t slot) { return kLeft + static_cast<int>(slot) * kSlot + kSlot / 2; }
   [[nodiscard]] int y(std::uint64_t id) const {
     return top_ + (stringRows_ + static_cast<int>(index_.at(id))) * kRow + kRow / 2;
@@ -240,21 +247,21 @@ std::string SvgPicture::draw() {
     }
   }
   legends();
-  add("</svg>");
+  add({"</svg>"});
   return body_;
 }
 
 void SvgPicture::head() {
-  add(R"~(<svg xmlns="http://www.w3.org/2000/svg" class="timeline" width=")~" + number(width_) +
-      R"~(" height=")~" + number(bottom_) + R"~(" viewBox="0 0 )~" + number(width_) + " " +
-      number(bottom_) + R"~(" font-family="sans-serif" font-size="11">)~");
-  add(R"~(<style>.life{stroke:#555;stroke-width:2}.alive{stroke-dasharray:3 3})~"
-      R"~(.mark circle{fill:#fff;stroke:#333}.copy line{stroke:#b03}.copy circle{fill:#b03})~"
-      R"~(.move circle{fill:#06b}.move line{stroke:#06b;)~"
-      R"~(stroke-dasharray:4 2}.swap line{stroke:#080}.statement line{stroke:#ccc;)~"
-      R"~(stroke-dasharray:2 4}text{fill:#222}</style>)~");
-  add(R"~(<defs><marker id="head" viewBox="0 0 8 8" refX="7" refY="4" markerWidth="8" )~"
-      R"~(markerHeight="8" orient="auto-start-reverse"><path d="M0,0 L8,4 L0,8 z"/></marker></defs>)~");
+  add({R"~(<svg xmlns="http://www.w3.org/2000/svg" class="timeline" width=")~", number(width_),
+       R"~(" height=")~", number(bottom_), R"~(" viewBox="0 0 )~", number(width_), " ",
+       number(bottom_), R"~(" font-family="sans-serif" font-size="11">)~"});
+  add({R"~(<style>.life{stroke:#555;stroke-width:2}.alive{stroke-dasharray:3 3})~"
+       R"~(.mark circle{fill:#fff;stroke:#333}.copy line{stroke:#b03}.copy circle{fill:#b03})~"
+       R"~(.move circle{fill:#06b}.move line{stroke:#06b;)~"
+       R"~(stroke-dasharray:4 2}.swap line{stroke:#080}.statement line{stroke:#ccc;)~"
+       R"~(stroke-dasharray:2 4}text{fill:#222}</style>)~"});
+  add({R"~(<defs><marker id="head" viewBox="0 0 8 8" refX="7" refY="4" markerWidth="8" )~"
+       R"~(markerHeight="8" orient="auto-start-reverse"><path d="M0,0 L8,4 L0,8 z"/></marker></defs>)~"});
 }
 
 // The statements along the time axis, each with the String lines it holds,
@@ -264,10 +271,10 @@ void SvgPicture::timeAxis() {
   const std::string countsY = number(top_ + kRow / 2 + 4);
   std::size_t statement = 0;
   if (run_.hasString) {
-    add(R"~(<text x="4" y=")~" + countsY + R"~(">String</text>)~");
+    add({R"~(<text x="4" y=")~", countsY, R"~(">String</text>)~"});
     if (!counts[0].empty()) {
-      add(R"~(<text class="counts" x=")~" + number(kLeft) + R"~(" y=")~" + countsY + R"~(">)~" +
-          countsText(counts[0]) + "</text>");
+      add({R"~(<text class="counts" x=")~", number(kLeft), R"~(" y=")~", countsY, R"~(">)~",
+           countsText(counts[0]), "</text>"});
     }
   }
   for (std::size_t slot = 0; slot < run_.events.size(); ++slot) {
@@ -275,18 +282,18 @@ void SvgPicture::timeAxis() {
     if (event.kind == Event::Kind::kStatement) {
       ++statement;
       const std::string label = escaped(fitted("-- " + cleaned(event.text), kLabel));
-      add(R"~(<g class="statement"><line x1=")~" + number(x(slot)) + R"~(" y1=")~" +
-          number(top_ - 4) + R"~(" x2=")~" + number(x(slot)) + R"~(" y2=")~" + number(outputTop_) +
-          R"~("/><text transform="translate()~" + number(x(slot)) + "," + number(top_ - 8) +
-          R"~() rotate(-45)">)~" + label + "</text></g>");
+      add({R"~(<g class="statement"><line x1=")~", number(x(slot)), R"~(" y1=")~", number(top_ - 4),
+           R"~(" x2=")~", number(x(slot)), R"~(" y2=")~", number(outputTop_),
+           R"~("/><text transform="translate()~", number(x(slot)), ",", number(top_ - 8),
+           R"~() rotate(-45)">)~", label, "</text></g>"});
       if (run_.hasString && !counts[statement].empty()) {
-        add(R"~(<text class="counts" x=")~" + number(x(slot) + 4) + R"~(" y=")~" + countsY +
-            R"~(">)~" + countsText(counts[statement]) + "</text>");
+        add({R"~(<text class="counts" x=")~", number(x(slot) + 4), R"~(" y=")~", countsY, R"~(">)~",
+             countsText(counts[statement]), "</text>"});
       }
     } else if (event.kind == Event::Kind::kOutput) {
-      add(R"~(<text class="output" transform="translate()~" + number(x(slot)) + "," +
-          number(outputTop_ + 4) + R"~() rotate(45)">)~" +
-          escaped(fitted(cleaned(event.text), kLabel)) + "</text>");
+      add({R"~(<text class="output" transform="translate()~", number(x(slot)), ",",
+           number(outputTop_ + 4), R"~() rotate(45)">)~",
+           escaped(fitted(cleaned(event.text), kLabel)), "</text>"});
     }
   }
 }
@@ -296,15 +303,14 @@ void SvgPicture::rows() {
   for (const Row& row : run_.rows) {
     const int rowY = y(row.id);
     const int end = row.end ? x(*row.end) : width_ - 24;
-    add(R"~(<g class="row" data-string=")~" + number(row.id) + R"~("><text x="4" y=")~" +
-        number(rowY + 4) + R"~(">#)~" + number(row.id) + R"~(</text><line class="life)~" +
-        std::string(row.end ? "" : " alive") + R"~(" x1=")~" + number(x(row.start)) +
-        R"~(" y1=")~" + number(rowY) + R"~(" x2=")~" + number(end) + R"~(" y2=")~" + number(rowY) +
-        R"~("/>)~" +
-        (row.end ? ""
-                 : R"~(<text class="alive" x=")~" + number(end + 2) + R"~(" y=")~" +
-                       number(rowY + 4) + R"~(">…</text>)~") +
-        "</g>");
+    add({R"~(<g class="row" data-string=")~", number(row.id), R"~("><text x="4" y=")~",
+         number(rowY + 4), R"~(">#)~", number(row.id), R"~(</text><line class="life)~",
+         std::string(row.end ? "" : " alive"), R"~(" x1=")~", number(x(row.start)), R"~(" y1=")~",
+         number(rowY), R"~(" x2=")~", number(end), R"~(" y2=")~", number(rowY), R"~("/>)~",
+         (row.end ? ""
+                  : R"~(<text class="alive" x=")~" + number(end + 2) + R"~(" y=")~" +
+                        number(rowY + 4) + R"~(">…</text>)~"),
+         "</g>"});
   }
 }
 
@@ -317,31 +323,30 @@ void SvgPicture::arrow(std::size_t slot, const Event& event) {
                            number(other - towards) + R"~(" x2=")~" + number(x(slot)) +
                            R"~(" y2=")~" + number(self + towards) + R"~(")~";
   if (event.op == Op::kSwap) {
-    add(R"~(<g class="swap" data-strings=")~" + number(event.self) + " " + number(event.other) +
-        R"~(">)~" + line + R"~( marker-start="url(#head)" marker-end="url(#head)"/></g>)~");
+    add({R"~(<g class="swap" data-strings=")~", number(event.self), " ", number(event.other),
+         R"~(">)~", line, R"~( marker-start="url(#head)" marker-end="url(#head)"/></g>)~"});
     return;
   }
   const std::string label = isMove(event.op) ? "move" : std::to_string(event.reads);
-  add(R"~(<g class="arrow )~" + std::string(isMove(event.op) ? "move" : "copy") +
-      R"~(" data-from=")~" + number(event.other) + R"~(" data-to=")~" + number(event.self) +
-      R"~(">)~" + line + R"~( marker-end="url(#head)"/><circle class="source" cx=")~" +
-      number(x(slot)) + R"~(" cy=")~" + number(other) + R"~(" r="3"/><text x=")~" +
-      number(x(slot) + 4) + R"~(" y=")~" + number((self + other) / 2 + 4) + R"~(">)~" + label +
-      "</text></g>");
+  add({R"~(<g class="arrow )~", std::string(isMove(event.op) ? "move" : "copy"),
+       R"~(" data-from=")~", number(event.other), R"~(" data-to=")~", number(event.self), R"~(">)~",
+       line, R"~( marker-end="url(#head)"/><circle class="source" cx=")~", number(x(slot)),
+       R"~(" cy=")~", number(other), R"~(" r="3"/><text x=")~", number(x(slot) + 4), R"~(" y=")~",
+       number((self + other) / 2 + 4), R"~(">)~", label, "</text></g>"});
 }
 
 void SvgPicture::mark(std::size_t slot, const Event& event, int markY) {
   const std::string letter(1, markOf(event.op));
-  add(R"~(<g class="mark" data-op=")~" + letter + R"~("><circle cx=")~" + number(x(slot)) +
-      R"~(" cy=")~" + number(markY) + R"~(" r="8"/><text x=")~" + number(x(slot)) + R"~(" y=")~" +
-      number(markY + 4) + R"~(" text-anchor="middle">)~" + escaped(letter) + "</text></g>");
+  add({R"~(<g class="mark" data-op=")~", letter, R"~("><circle cx=")~", number(x(slot)),
+       R"~(" cy=")~", number(markY), R"~(" r="8"/><text x=")~", number(x(slot)), R"~(" y=")~",
+       number(markY + 4), R"~(" text-anchor="middle">)~", escaped(letter), "</text></g>"});
 }
 
 void SvgPicture::legends() {
-  add(R"~(<text class="legend" x="4" y=")~" + number(bottom_ - 20) + R"~(">)~" + escaped(legend()) +
-      "</text>");
-  add(R"~(<text class="legend" x="4" y=")~" + number(bottom_ - 6) + R"~(">)~" +
-      "a copy's arrow: the characters it read; … still alive at the end</text>");
+  add({R"~(<text class="legend" x="4" y=")~", number(bottom_ - 20), R"~(">)~", escaped(legend()),
+       "</text>"});
+  add({R"~(<text class="legend" x="4" y=")~", number(bottom_ - 6), R"~(">)~",
+       "a copy's arrow: the characters it read; … still alive at the end</text>"});
 }
 
 // --- Text --------------------------------------------------------------------
