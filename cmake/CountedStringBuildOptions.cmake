@@ -15,9 +15,9 @@ endif()
 # The encoding of the lines as the library writes them, a name iconv knows:
 # English lines are plain ASCII.
 if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
-  set(COUNTED_STRING_TRACE_CHARSET ASCII)
+  set(COUNTED_STRING_OUTPUT_ENCODING ASCII)
 else()
-  set(COUNTED_STRING_TRACE_CHARSET ${COUNTED_STRING_TRACE_ENCODING})
+  set(COUNTED_STRING_OUTPUT_ENCODING ${COUNTED_STRING_TRACE_ENCODING})
 endif()
 
 set(_counted_string_gnu_like "$<CXX_COMPILER_ID:GNU,Clang,AppleClang>")

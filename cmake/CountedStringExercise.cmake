@@ -13,7 +13,7 @@ if(NOT count EQUAL 1)
 endif()
 string(REGEX REPLACE "\\.t$" "" name ${targets})
 
-set(COUNTED_STRING_TRACE_CHARSET ${counted_string_TRACE_ENCODING})
+set(COUNTED_STRING_OUTPUT_ENCODING ${counted_string_TRACE_ENCODING})
 set(COUNTED_STRING_TRACE_LANGUAGE ${counted_string_TRACE_LANGUAGE})
 include(${CMAKE_CURRENT_LIST_DIR}/CountedStringTranscripts.cmake)
 enable_testing()

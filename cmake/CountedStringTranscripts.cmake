@@ -6,34 +6,34 @@
 # A transcript sees this build's programs and a fixed set of tools on its PATH,
 # and nothing else, so no program installed elsewhere can stand in for one the
 # build has not put there. The build writes `transcript` into its folder, which
-# runs transcripts as the tests do (`build/dev/transcript lessons/swap.t`), and
-# with --take-in takes a program's new output into its transcript.
+# runs transcripts as the tests do (`build/dev/transcript lessons/swap.t`),
+# after building what they run, and with --update takes a program's new output
+# into its transcript.
 #
-#   counted_string_add_programs(<target>... [IN <folder>] [INPUT])
+#   counted_string_add_programs(<target>... [IN <folder>])
 #     Puts each target's program on the transcripts' PATH under the name of its
-#     file (without .exe), started as this build starts its programs: natively,
-#     or under the cross-compiling emulator, with no standard input (INPUT: the
-#     one its command gives it) and the PATH that the tests were started with.
-#     Programs added IN a folder are seen only by transcripts that ask for them
-#     with PROGRAMS_IN.
+#     file (without .exe): its own build folder, or, where it is cross-built, a
+#     launcher that starts it under the emulator. Programs added IN a folder
+#     (start, solution) are seen only by transcripts that ask for them with
+#     PROGRAMS_IN, and come first there.
 #   counted_string_add_transcripts(<group> [<file>...] [NAME <test name>]
 #                                  [PROGRAMS_IN <folder>] [ENVIRONMENT <NAME=value>...]
 #                                  [PROPERTIES <test property> <value>...])
 #     Adds one test per file, `<group>.<file name without .t>` (or
 #     `<group>.<test name>`, for one file), labelled <group>; without files,
-#     one per transcript of the current source folder that is not skipped.
-#     With PROGRAMS_IN, the programs of that folder come first on its PATH.
-#     Besides the ENVIRONMENT given, every transcript sees TRACE_ENCODING, the
-#     encoding of the trace lines (a name iconv knows), and `cmake`, `ctest`
-#     and `c++`, this build's CMake, CTest and C++ compiler.
-#   counted_string_skip_transcripts(<group> <reason> <file or folder>...)
-#     Says at configure time that this build does not run these transcripts
-#     (for a folder, every transcript in it), and why.
-#   counted_string_skip_tests(<test name> <reason>)
-#     The same for a test that is no transcript, or for a group, `<group>.*`.
-#
-# The project's own build checks that the tests it skips are the ones that
-# its preset expects it to skip (COUNTED_STRING_EXPECTED_SKIPS).
+#     one per transcript of the current source folder. Besides the ENVIRONMENT
+#     given, every transcript sees TRACE_ENCODING, the encoding of the trace
+#     lines as written (a name iconv knows), and `cmake`, `ctest` and `c++`,
+#     this build's CMake, CTest and C++ compiler.
+#   counted_string_skip_tests(<test>... BECAUSE <reason> [MACHINE])
+#     Marks tests DISABLED, so that ctest lists them as not run, and says why
+#     at configure time. A test not yet added is added for it. MACHINE: the
+#     reason is this machine's (a tool it lacks, a path), not the build's
+#     configuration; such a test also carries the label `machine`, so that the
+#     row's promise (tests/rows/) can tell the two apart.
+#   counted_string_skip_transcripts(<group> <file or folder>... BECAUSE <reason> [MACHINE])
+#     The same for transcripts that are not added, each file's test or those
+#     of every transcript in a folder.
 #
 # The transcripts show the Chinese trace lines, read with
 # `iconv -f "$TRACE_ENCODING" -t UTF-8`, and hold for a build with English
@@ -44,63 +44,84 @@
 # difference is shown in English.
 include_guard(GLOBAL)
 
+function(counted_string_skip_tests)
+  cmake_parse_arguments(PARSE_ARGV 0 skip "MACHINE" "BECAUSE" "")
+  foreach(test IN LISTS skip_UNPARSED_ARGUMENTS)
+    if(NOT TEST ${test})
+      add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E false)
+      string(REGEX REPLACE "\\..*" "" group ${test})
+      set_tests_properties(${test} PROPERTIES LABELS ${group})
+    endif()
+    set_tests_properties(${test} PROPERTIES DISABLED TRUE)
+    if(skip_MACHINE)
+      set_property(TEST ${test} APPEND PROPERTY LABELS machine)
+    endif()
+  endforeach()
+  list(JOIN skip_UNPARSED_ARGUMENTS ", " tests)
+  message(STATUS "Not run: ${tests}: ${skip_BECAUSE}")
+endfunction()
+
+# What stops this build from running transcripts, if anything does.
+set(_counted_string_no_transcripts "")
 find_program(COUNTED_STRING_CRAM NAMES cram3 cram)
 find_program(COUNTED_STRING_BASH bash)
 if(NOT COUNTED_STRING_CRAM OR NOT COUNTED_STRING_BASH)
-  message(FATAL_ERROR "The tests need cram and bash to run their transcripts: install "
-    "them (Debian: python3-cram), or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF.")
+  set(_counted_string_no_transcripts "cram and bash run them (Debian: python3-cram)")
+else()
+  # cram is a Python program; cmake/transcript.py runs its module with the
+  # interpreter that cram's own script names.
+  file(STRINGS ${COUNTED_STRING_CRAM} _counted_string_shebang LIMIT_COUNT 1 REGEX "^#!")
+  string(REGEX REPLACE "^#! *" "" _counted_string_shebang "${_counted_string_shebang}")
+  separate_arguments(COUNTED_STRING_PYTHON UNIX_COMMAND "${_counted_string_shebang}")
+  if(COUNTED_STRING_PYTHON MATCHES "^[^;]*/env;")
+    list(REMOVE_AT COUNTED_STRING_PYTHON 0)
+  endif()
+  set(_counted_string_no_cram 1)
+  if(COUNTED_STRING_PYTHON)
+    execute_process(COMMAND ${COUNTED_STRING_PYTHON} -c "import cram"
+      RESULT_VARIABLE _counted_string_no_cram OUTPUT_QUIET ERROR_QUIET)
+  endif()
+  if(_counted_string_no_cram)
+    set(_counted_string_no_transcripts
+      "the Python that ${COUNTED_STRING_CRAM} names ('${_counted_string_shebang}') cannot import cram")
+  endif()
 endif()
-# cram is a Python program; cmake/transcript.py runs its module with the
-# interpreter that cram's own script names.
-file(STRINGS ${COUNTED_STRING_CRAM} _counted_string_shebang LIMIT_COUNT 1 REGEX "^#!")
-string(REGEX REPLACE "^#! *" "" _counted_string_shebang "${_counted_string_shebang}")
-separate_arguments(_counted_string_python UNIX_COMMAND "${_counted_string_shebang}")
-if(_counted_string_python MATCHES "^[^;]*/env;")
-  list(REMOVE_AT _counted_string_python 0)
+# The transcripts' PATH holds folders of this build, so none of them may hold
+# the character that separates PATH's entries.
+if(PROJECT_BINARY_DIR MATCHES ":")
+  set(_counted_string_no_transcripts
+    "the build folder's path holds ':', which separates the entries of PATH")
 endif()
-execute_process(COMMAND ${_counted_string_python} -c "import cram"
-  RESULT_VARIABLE _counted_string_no_cram OUTPUT_QUIET ERROR_QUIET)
-if(NOT _counted_string_python OR _counted_string_no_cram)
-  message(FATAL_ERROR "Cannot find the Python that runs ${COUNTED_STRING_CRAM}: its first "
-    "line names '${_counted_string_shebang}', which cannot import cram.")
-endif()
+set(COUNTED_STRING_CRAM_COMMAND ${COUNTED_STRING_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/transcript.py)
 
-# The encoding of the lines (GBK or UTF-8, or ASCII for English lines), their
-# language, and the glossary that pairs English lines with Chinese ones.
-if(NOT DEFINED COUNTED_STRING_TRACE_CHARSET)
-  set(COUNTED_STRING_TRACE_CHARSET ${COUNTED_STRING_TRACE_ENCODING})
+# The encoding of the lines as written (GBK or UTF-8, or ASCII for English
+# lines), and the glossary that pairs English lines with Chinese ones.
+if(NOT DEFINED COUNTED_STRING_OUTPUT_ENCODING)
+  set(COUNTED_STRING_OUTPUT_ENCODING ${COUNTED_STRING_TRACE_ENCODING})
 endif()
 if(NOT DEFINED COUNTED_STRING_GLOSSARY)
   set(COUNTED_STRING_GLOSSARY ${CMAKE_CURRENT_LIST_DIR}/glossary.md)
 endif()
-set(_counted_string_english FALSE)
-if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
-  set(_counted_string_english TRUE)
-endif()
 
-# valgrind, for the tests that run programs under it, and why this build
-# cannot, if it cannot (COUNTED_STRING_NO_VALGRIND).
+# valgrind, for the tests that run programs under it. COUNTED_STRING_HAS_VALGRIND
+# is true where this build can run them.
 find_program(COUNTED_STRING_VALGRIND valgrind)
-set(COUNTED_STRING_NO_VALGRIND "")
-if(COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS)
-  set(COUNTED_STRING_NO_VALGRIND "valgrind cannot run programs built with sanitizers")
-elseif(CMAKE_CROSSCOMPILING)
-  set(COUNTED_STRING_NO_VALGRIND "valgrind cannot run a cross-built program")
-elseif(NOT COUNTED_STRING_VALGRIND)
-  set(COUNTED_STRING_NO_VALGRIND "valgrind was not found")
+set(COUNTED_STRING_HAS_VALGRIND TRUE)
+if(COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS OR CMAKE_CROSSCOMPILING
+   OR NOT COUNTED_STRING_VALGRIND)
+  set(COUNTED_STRING_HAS_VALGRIND FALSE)
 endif()
 
-# The transcripts' PATH holds folders of this build, so none of them may hold
-# the character that separates PATH's entries.
-if(PROJECT_BINARY_DIR MATCHES ":")
-  set(_counted_string_or "")
-  if(PROJECT_NAME STREQUAL "counted_string")
-    set(_counted_string_or ", or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF")
+# Skips the tests, saying why, where this build cannot run valgrind.
+function(counted_string_skip_without_valgrind)
+  if(COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS)
+    counted_string_skip_tests(${ARGN} BECAUSE "valgrind cannot run programs built with sanitizers")
+  elseif(CMAKE_CROSSCOMPILING)
+    counted_string_skip_tests(${ARGN} BECAUSE "valgrind cannot run a cross-built program")
+  elseif(NOT COUNTED_STRING_VALGRIND)
+    counted_string_skip_tests(${ARGN} BECAUSE "valgrind was not found (Debian: valgrind)" MACHINE)
   endif()
-  message(FATAL_ERROR "The build folder's path holds ':', which separates the entries of "
-    "PATH, so its programs cannot be put on the transcripts' PATH. Build in a folder "
-    "without ':'${_counted_string_or}. The build folder is:\n  ${PROJECT_BINARY_DIR}")
-endif()
+endfunction()
 
 # The word `word` quoted for a POSIX shell.
 function(_counted_string_shell_quote out word)
@@ -108,20 +129,28 @@ function(_counted_string_shell_quote out word)
   set(${out} "'${word}'" PARENT_SCOPE)
 endfunction()
 
+# Writes the executable script `file` with `content`, generator expressions
+# evaluated.
+function(_counted_string_script file content)
+  file(GENERATE OUTPUT ${file} CONTENT "${content}"
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                     WORLD_READ WORLD_EXECUTE)
+endfunction()
+
 # Everything the transcripts see lives in one folder, made afresh by each
-# configure, so that no program left from an earlier one can stand in for a
-# program that is no longer added: the launchers (one folder per
-# configuration) and the tools.
+# configure, so that nothing left from an earlier one can stand in for what
+# is no longer there: the tools, and, for each configuration, the lists of
+# program folders (and a cross build's launchers).
 set(_counted_string_path_dir ${PROJECT_BINARY_DIR}/transcript-path)
 file(REMOVE_RECURSE ${_counted_string_path_dir})
-set(COUNTED_STRING_LAUNCHER_DIR ${_counted_string_path_dir}/$<CONFIG>)
+set(_counted_string_config_dir ${_counted_string_path_dir}/$<CONFIG>)
 
 # The tools the transcripts may use, each a script that starts the program
 # of that name where this machine has it (a script, not a link, since some
 # tools, valgrind among them, find their own files through the name they were
-# started by); a tool the machine lacks is left out.
+# started by); a tool the machine lacks is left out. cmake, ctest and c++ are
+# this build's, and get the PATH the tests were started with.
 set(COUNTED_STRING_TRANSCRIPT_TOOLS ${_counted_string_path_dir}/tools)
-file(MAKE_DIRECTORY ${COUNTED_STRING_TRANSCRIPT_TOOLS})
 set(_counted_string_tools awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
   head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink rm rmdir sed sh sleep
   sort tail tee test timeout touch tr true uniq valgrind wc xargs)
@@ -129,71 +158,39 @@ set(_counted_string_tools awk basename bash cat chmod cmp cp cut diff dirname en
 set(COUNTED_STRING_TRANSCRIPT_TOOL_NAMES ${_counted_string_tools} cmake ctest c++)
 foreach(tool IN LISTS _counted_string_tools)
   find_program(_counted_string_tool ${tool} NO_CACHE)
-  if(_counted_string_tool)
+  if(tool STREQUAL "iconv" AND COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
+    # written below
+  elseif(_counted_string_tool)
     _counted_string_shell_quote(_counted_string_tool "${_counted_string_tool}")
-    file(WRITE ${_counted_string_path_dir}/tools/${tool}
+    _counted_string_script(${COUNTED_STRING_TRANSCRIPT_TOOLS}/${tool}
       "#!/bin/sh\nexec ${_counted_string_tool} \"$@\"\n")
-    file(CHMOD ${_counted_string_path_dir}/tools/${tool}
-      PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                  WORLD_READ WORLD_EXECUTE)
   endif()
   unset(_counted_string_tool)
 endforeach()
+foreach(tool IN ITEMS cmake ctest c++)
+  set(path ${CMAKE_COMMAND})
+  if(tool STREQUAL "ctest")
+    set(path ${CMAKE_CTEST_COMMAND})
+  elseif(tool STREQUAL "c++")
+    set(path ${CMAKE_CXX_COMPILER})
+  endif()
+  _counted_string_shell_quote(path "${path}")
+  _counted_string_script(${COUNTED_STRING_TRANSCRIPT_TOOLS}/${tool}
+    "#!/bin/sh\nPATH=\${COUNTED_STRING_OUTER_PATH-$PATH}\nexec ${path} \"$@\"\n")
+endforeach()
 
-# A Windows program writes CR LF line ends; its launcher turns them back into
-# the LF ends that the transcripts show, and fails on any other line end.
+# A cross-built program starts under the emulator; a Windows program's
+# launcher also turns its CR LF line ends back into the LF ends that the
+# transcripts show, and fails on any other line end.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows" AND CMAKE_CROSSCOMPILING_EMULATOR)
-  set(_counted_string_runner sh ${CMAKE_CURRENT_LIST_DIR}/windows_text_mode.sh
+  set(_counted_string_emulator sh ${CMAKE_CURRENT_LIST_DIR}/windows_text_mode.sh
     ${CMAKE_CROSSCOMPILING_EMULATOR})
 else()
-  set(_counted_string_runner ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set(_counted_string_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 
-# Writes the launcher `name`, which runs `command` followed by its own
-# arguments, with the PATH the tests were started with and no standard input
-# (or, with `input` true, the one it is given), so that no program can read
-# the commands that cram sends its shell. The words of the command, generator
-# expressions evaluated, go one a line into `name`.command, so that no path
-# needs quoting.
-function(_counted_string_launcher name input)
-  set(STDIN " </dev/null")
-  if(input)
-    set(STDIN "")
-  endif()
-  list(JOIN ARGN "\n" words)
-  file(GENERATE OUTPUT ${COUNTED_STRING_LAUNCHER_DIR}/${name}.command CONTENT "${words}\n")
-  string(CONFIGURE [=[#!/bin/sh
-# Starts one of the build's programs: the words of its command are in this
-# file's name with .command appended, one a line, and this launcher's own
-# arguments follow them.
-n=$#
-while IFS= read -r word; do
-  set -- "$@" "$word"
-done <"$0.command"
-while [ "$n" -gt 0 ]; do
-  set -- "$@" "$1"
-  shift
-  n=$((n - 1))
-done
-PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
-exec "$@"@STDIN@
-]=] launcher @ONLY)
-  file(GENERATE OUTPUT ${COUNTED_STRING_LAUNCHER_DIR}/${name} CONTENT "${launcher}"
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                     WORLD_READ WORLD_EXECUTE)
-endfunction()
-
-_counted_string_launcher(cmake FALSE ${CMAKE_COMMAND})
-_counted_string_launcher(ctest FALSE ${CMAKE_CTEST_COMMAND})
-_counted_string_launcher(c++ FALSE ${CMAKE_CXX_COMPILER})
-
-# How cram runs a transcript: with bash and pipefail, so that a program that
-# fails inside a pipe still shows its status, and UTF-8 shown as text.
-set(COUNTED_STRING_PYTHON ${_counted_string_python})
-set(COUNTED_STRING_CRAM_COMMAND ${COUNTED_STRING_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/transcript.py)
-
 # With English lines, iconv reads them back into the Chinese ones.
-if(_counted_string_english)
+if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
   find_program(_counted_string_iconv iconv NO_CACHE)
   _counted_string_shell_quote(_counted_string_iconv "${_counted_string_iconv}")
   set(_counted_string_filter "")
@@ -202,15 +199,35 @@ if(_counted_string_english)
     _counted_string_shell_quote(word "${word}")
     string(APPEND _counted_string_filter " ${word}")
   endforeach()
-  file(WRITE ${_counted_string_path_dir}/tools/iconv "#!${COUNTED_STRING_BASH}
+  _counted_string_script(${COUNTED_STRING_TRANSCRIPT_TOOLS}/iconv "#!${COUNTED_STRING_BASH}
 # iconv, then each English trace line read as the Chinese one it stands for.
 set -o pipefail
 ${_counted_string_iconv} \"$@\" |${_counted_string_filter}
 ")
-  file(CHMOD ${_counted_string_path_dir}/tools/iconv
-    PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                WORLD_READ WORLD_EXECUTE)
 endif()
+
+function(counted_string_add_programs)
+  cmake_parse_arguments(PARSE_ARGV 0 programs "" "IN" "")
+  set(folder programs)
+  if(programs_IN)
+    set(folder ${programs_IN})
+  endif()
+  foreach(target IN LISTS programs_UNPARSED_ARGUMENTS)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+      set(launchers ${_counted_string_config_dir}/${folder})
+      list(JOIN _counted_string_emulator "\" \"" emulator)
+      _counted_string_script(${launchers}/$<TARGET_FILE_BASE_NAME:${target}> "#!/bin/sh
+PATH=\${COUNTED_STRING_OUTER_PATH-$PATH}
+exec \"${emulator}\" \"$<TARGET_FILE:${target}>\" \"$@\"
+")
+      set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_PROGRAMS_${folder} ${launchers})
+    else()
+      set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_PROGRAMS_${folder}
+        $<TARGET_FILE_DIR:${target}>)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_PROGRAM_FOLDERS ${folder})
+  endforeach()
+endfunction()
 
 # The command that runs transcripts as this build's tests run them.
 if(CMAKE_CONFIGURATION_TYPES)
@@ -218,60 +235,71 @@ if(CMAKE_CONFIGURATION_TYPES)
 else()
   set(COUNTED_STRING_TRANSCRIPT_RUNNER ${PROJECT_BINARY_DIR}/transcript)
 endif()
-set(_counted_string_runner_words "")
-foreach(word IN LISTS COUNTED_STRING_CRAM_COMMAND)
-  _counted_string_shell_quote(word "${word}")
-  string(APPEND _counted_string_runner_words "${word} ")
-endforeach()
-_counted_string_shell_quote(LAUNCHERS "${COUNTED_STRING_LAUNCHER_DIR}")
-_counted_string_shell_quote(TOOLS "${_counted_string_path_dir}/tools")
-_counted_string_shell_quote(ENCODING "${COUNTED_STRING_TRACE_CHARSET}")
-set(GLOSSARY "")
-if(_counted_string_english)
-  _counted_string_shell_quote(GLOSSARY "${COUNTED_STRING_GLOSSARY}")
-endif()
-_counted_string_shell_quote(BUILD "${PROJECT_BINARY_DIR}")
-_counted_string_shell_quote(CMAKE "${CMAKE_COMMAND}")
-# The folder of the exercises, as `pwd -P` gives it, for --take-in.
-set(EXERCISES "''")
-if(COUNTED_STRING_EXERCISES_DIR)
-  file(REAL_PATH ${COUNTED_STRING_EXERCISES_DIR} EXERCISES)
-  _counted_string_shell_quote(EXERCISES "${EXERCISES}")
-endif()
-set(CRAM "${_counted_string_runner_words}")
-string(CONFIGURE [=[#!/bin/sh
+
+# Writes the runner, once every folder has added its programs: for each
+# folder of programs, the list of folders it puts on PATH, one a line.
+function(_counted_string_write_runner)
+  if(_counted_string_no_transcripts)
+    return()
+  endif()
+  get_property(folders GLOBAL PROPERTY COUNTED_STRING_PROGRAM_FOLDERS)
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    get_property(paths GLOBAL PROPERTY COUNTED_STRING_PROGRAMS_${folder})
+    file(GENERATE OUTPUT ${_counted_string_config_dir}/${folder}.path
+      CONTENT "$<JOIN:$<REMOVE_DUPLICATES:${paths}>,\n>\n")
+  endforeach()
+  set(words "")
+  foreach(word IN LISTS COUNTED_STRING_CRAM_COMMAND)
+    _counted_string_shell_quote(word "${word}")
+    string(APPEND words "${word} ")
+  endforeach()
+  set(CRAM "${words}")
+  _counted_string_shell_quote(PATHS "${_counted_string_config_dir}")
+  _counted_string_shell_quote(TOOLS "${COUNTED_STRING_TRANSCRIPT_TOOLS}")
+  _counted_string_shell_quote(ENCODING "${COUNTED_STRING_OUTPUT_ENCODING}")
+  set(GLOSSARY "''")
+  if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
+    _counted_string_shell_quote(GLOSSARY "${COUNTED_STRING_GLOSSARY}")
+  endif()
+  _counted_string_shell_quote(BUILD "${PROJECT_BINARY_DIR}")
+  _counted_string_shell_quote(CMAKE "${CMAKE_COMMAND}")
+  # The folder of the exercises, as `pwd -P` gives it, for --update.
+  set(EXERCISES "''")
+  if(COUNTED_STRING_EXERCISES_DIR)
+    file(REAL_PATH ${COUNTED_STRING_EXERCISES_DIR} EXERCISES)
+    _counted_string_shell_quote(EXERCISES "${EXERCISES}")
+  endif()
+  string(CONFIGURE [=[#!/bin/sh
 # Runs transcripts as this build's tests run them, cram's options before the
 # files:
-#   transcript [--take-in] [--programs-in FOLDER] [OPTION...] FILE.t...
-# Their PATH holds this build's programs and a fixed set of tools, nothing
-# else; the programs get the PATH this was started with. --programs-in puts
-# the programs of a folder of their own first, as an exercise's transcript
-# needs: `start` for the starting programs, `solution` for the model
-# solutions. --take-in builds first, then takes each program's new output
-# into its transcript: an exercise's from its model solution, which a file in
-# a folder of the exercises is, and any other's from the build's programs.
-launchers=@LAUNCHERS@
-programs=${COUNTED_STRING_PROGRAMS_FIRST-}
-take_in=
-folder=
+#   transcript [--update] [--programs-in FOLDER] [OPTION...] FILE.t...
+# It builds first (unless COUNTED_STRING_NO_BUILD is set, as the tests set
+# it). The transcripts' PATH holds this build's programs and a fixed set of
+# tools, nothing else. --programs-in puts the programs of a folder of their
+# own first, as an exercise's transcript needs: `start` for the starting
+# programs, `solution` for the model solutions. --update takes each
+# program's new output into its transcript: an exercise's from its model
+# solution, which a file in a folder of the exercises is, and any other's
+# from the build's programs.
+paths=@PATHS@
+update=
+first=
 while :; do
   case ${1-} in
-    --take-in) take_in=--take-in; shift ;;
-    --programs-in) folder=${2-/}; shift $(($# > 1 ? 2 : 1)) ;;
+    --update) update=--update; shift ;;
+    --programs-in) first=${2-programs}; shift $(($# > 1 ? 2 : 1)) ;;
     *) break ;;
   esac
 done
-if [ -n "$take_in" ] && [ -n "$folder" ]; then
-  echo "transcript: --take-in runs each transcript's own programs; give no --programs-in" >&2
+if [ -n "$update" ] && [ -n "$first" ]; then
+  echo "transcript: --update runs each transcript's own programs; give no --programs-in" >&2
   exit 2
-elif [ -n "$folder" ]; then
-  if [ "$folder" = / ] || [ ! -d "$launchers/$folder" ]; then
-    echo "transcript: --programs-in takes a folder of this build's programs: start or solution" >&2
-    exit 2
-  fi
-  programs=$launchers/$folder
+elif [ -n "$first" ] && { [ "$first" = programs ] || [ ! -f "$paths/$first.path" ]; }; then
+  echo "transcript: --programs-in takes a folder of this build's programs: start or solution" >&2
+  exit 2
 fi
-if [ -n "$take_in" ]; then
+if [ -n "$update" ]; then
   kinds=
   for file do
     case $file in
@@ -285,55 +313,35 @@ if [ -n "$take_in" ]; then
   done
   case $kinds in
     *exercise*other* | *other*exercise*)
-      echo "transcript: take in an exercise's output apart from the other transcripts'" >&2
+      echo "transcript: update an exercise's output apart from the other transcripts'" >&2
       exit 2
       ;;
-    *exercise*) programs=$launchers/solution ;;
+    *exercise*) first=solution ;;
   esac
+fi
+if [ -z "${COUNTED_STRING_NO_BUILD-}" ]; then
   @CMAKE@ --build @BUILD@ --config '$<CONFIG>' >&2 || exit
 fi
+folders() {
+  while IFS= read -r folder; do printf '%s:' "$folder"; done <"$paths/$1.path"
+}
 COUNTED_STRING_OUTER_PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
-PATH=${programs:+$programs:}$launchers:@TOOLS@
+PATH=${first:+$(folders "$first")}$(folders programs)@TOOLS@
 TRACE_ENCODING=@ENCODING@
 COUNTED_STRING_GLOSSARY=@GLOSSARY@
 export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING COUNTED_STRING_GLOSSARY
-exec @CRAM@$take_in "$@"
-]=] _counted_string_runner_script @ONLY)
-file(GENERATE OUTPUT ${COUNTED_STRING_TRANSCRIPT_RUNNER} CONTENT "${_counted_string_runner_script}"
-  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                   WORLD_READ WORLD_EXECUTE)
-unset(LAUNCHERS)
-unset(TOOLS)
-unset(ENCODING)
-unset(GLOSSARY)
-unset(BUILD)
-unset(CMAKE)
-unset(EXERCISES)
-unset(CRAM)
-
-function(counted_string_add_programs)
-  cmake_parse_arguments(PARSE_ARGV 0 programs "INPUT" "IN" "")
-  set(folder "")
-  if(programs_IN)
-    set(folder ${programs_IN}/)
-  endif()
-  foreach(target IN LISTS programs_UNPARSED_ARGUMENTS)
-    _counted_string_launcher(${folder}$<TARGET_FILE_BASE_NAME:${target}> "${programs_INPUT}"
-      ${_counted_string_runner} $<TARGET_FILE:${target}>)
-  endforeach()
+exec @CRAM@$update "$@"
+]=] runner @ONLY)
+  _counted_string_script(${COUNTED_STRING_TRANSCRIPT_RUNNER} "${runner}")
 endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _counted_string_write_runner)
 
-# Notes transcripts (files or folders) as run or skipped, for the check that
-# every transcript of the tree is one or the other.
+# Notes transcripts as added, for the check that every transcript of the tree
+# is a test.
 function(_counted_string_note_transcripts)
   foreach(path IN LISTS ARGN)
     get_filename_component(path ${path} ABSOLUTE)
-    if(IS_DIRECTORY ${path})
-      file(GLOB_RECURSE files ${path}/*.t)
-    else()
-      set(files ${path})
-    endif()
-    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_TRANSCRIPTS ${files})
+    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_TRANSCRIPTS ${path})
   endforeach()
 endfunction()
 
@@ -342,48 +350,49 @@ function(counted_string_add_transcripts group)
   set(files ${transcript_UNPARSED_ARGUMENTS})
   if(NOT files)
     file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.t)
-    get_property(skipped GLOBAL PROPERTY COUNTED_STRING_SKIPPED_FILES)
-    if(skipped)
-      list(REMOVE_ITEM files ${skipped})
-    endif()
   endif()
-  set(environment ${transcript_ENVIRONMENT})
+  set(first "")
   if(transcript_PROGRAMS_IN)
-    list(APPEND environment
-      COUNTED_STRING_PROGRAMS_FIRST=${COUNTED_STRING_LAUNCHER_DIR}/${transcript_PROGRAMS_IN})
+    set(first --programs-in ${transcript_PROGRAMS_IN})
   endif()
+  set(tests "")
   foreach(file IN LISTS files)
+    get_filename_component(file ${file} ABSOLUTE)
     get_filename_component(name ${file} NAME_WLE)
     if(transcript_NAME)
       set(name ${transcript_NAME})
     endif()
-    add_test(NAME ${group}.${name}
-      COMMAND ${CMAKE_COMMAND} -E env ${environment}
-        ${COUNTED_STRING_TRANSCRIPT_RUNNER} ${file}
-      # From the file's own folder, where cram leaves a failed run's output.
-      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    add_test(NAME ${group}.${name} COMMAND ${COUNTED_STRING_TRANSCRIPT_RUNNER} ${first} ${file})
     set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 120 LABELS ${group}
-      ${transcript_PROPERTIES})
+      ENVIRONMENT "COUNTED_STRING_NO_BUILD=1;${transcript_ENVIRONMENT}" ${transcript_PROPERTIES})
     _counted_string_note_transcripts(${file})
+    list(APPEND tests ${group}.${name})
   endforeach()
+  if(tests AND _counted_string_no_transcripts)
+    counted_string_skip_tests(${tests} BECAUSE "${_counted_string_no_transcripts}" MACHINE)
+  endif()
 endfunction()
 
-function(counted_string_skip_tests name reason)
-  message(STATUS "No ${name}: ${reason}")
-  set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_SKIPPED ${name})
-endfunction()
-
-function(counted_string_skip_transcripts group reason)
-  foreach(path IN LISTS ARGN)
+function(counted_string_skip_transcripts group)
+  cmake_parse_arguments(PARSE_ARGV 1 skip "MACHINE" "BECAUSE" "")
+  set(tests "")
+  foreach(path IN LISTS skip_UNPARSED_ARGUMENTS)
     get_filename_component(path ${path} ABSOLUTE)
-    get_filename_component(name ${path} NAME_WLE)
+    set(files ${path})
     if(IS_DIRECTORY ${path})
-      set(name "*")
+      file(GLOB files ${path}/*.t)
     endif()
-    counted_string_skip_tests(${group}.${name} "${reason}")
-    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_SKIPPED_FILES ${path})
-    _counted_string_note_transcripts(${path})
+    foreach(file IN LISTS files)
+      get_filename_component(name ${file} NAME_WLE)
+      list(APPEND tests ${group}.${name})
+      _counted_string_note_transcripts(${file})
+    endforeach()
   endforeach()
+  set(machine "")
+  if(skip_MACHINE)
+    set(machine MACHINE)
+  endif()
+  counted_string_skip_tests(${tests} BECAUSE "${skip_BECAUSE}" ${machine})
 endfunction()
 
 # Notes transcripts that a test of their own runs, such as that of a project

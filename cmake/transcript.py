@@ -1,9 +1,13 @@
 # Runs transcripts with cram, as the project's tests run them:
 #
-#   python3 transcript.py [--take-in] [CRAM OPTION...] FILE.t...
+#   python3 transcript.py [--update] [CRAM OPTION...] FILE.t...
 #
 # The transcripts' shell is bash with pipefail, so a program that fails inside
-# a pipe still shows its status. cram writes an output line that holds bytes
+# a pipe still shows its status. It reads its commands from a file, not from
+# its standard input, which is closed: so no program a command runs can read
+# the commands that follow, and a program reads only the input its command
+# gives it. A failed transcript's output is kept in cram's temporary folder,
+# not beside the transcript. cram writes an output line that holds bytes
 # outside ASCII escaped (`\xe6\x9e\x84 (esc)`), both in its diffs and in the
 # output it keeps; here a line that is valid UTF-8 text is written as the text
 # it is, and only control characters and bytes that are not UTF-8 are escaped.
@@ -13,7 +17,7 @@
 # commands are not indented as commands, or one that a command ends early by
 # exiting with status 80 (cram's "skipped"). Here each of those fails.
 #
-# --take-in writes each transcript's new output into it, where it differs from
+# --update writes each transcript's new output into it, where it differs from
 # what the transcript holds, and keeps each (glob) or (re) line that still
 # matches; unless the new output shows a program that could not be run
 # (status 126 or 127, "not found"), which is a fault to mend, not an output
@@ -26,13 +30,14 @@
 #   python3 transcript.py --to-chinese GLOSSARY
 #
 # so that a transcript is compared in its Chinese form, and here a failed
-# transcript's difference is shown in English. Such a build takes no output
-# in, which would hold English lines where the transcripts hold Chinese.
+# transcript's difference is shown in English. Such a build updates no
+# transcript, which would then hold English lines where it holds Chinese.
 import importlib
 import os
 import re
 import shutil
 import sys
+import tempfile
 
 import cram
 
@@ -117,15 +122,33 @@ def _in_english(glossary):
     return shown
 
 
+def _execute(execute):
+    """Wraps cram's `execute` so that the shell reads its commands from a file
+    and its standard input is closed."""
+
+    def run(args, stdin=None, **kwargs):
+        if args[-1:] != ["-"] or stdin is None:
+            return execute(args, stdin=stdin, **kwargs)
+        with tempfile.NamedTemporaryFile(prefix="commands-", dir=os.environ.get("CRAMTMP")) as script:
+            script.write(stdin)
+            script.flush()
+            return execute(args[:-1] + [script.name], stdin=b"", **kwargs)
+
+    return run
+
+
 _checked_nothing = []
+_differing = {}  # path: (expected lines, actual lines), for --update
 
 
 def _checking_runtests(runtests, shown):
     """Wraps cram's runner so that a transcript that checked nothing is noted,
-    and each line of a difference is shown through `shown`."""
+    each line of a difference is shown through `shown`, and a differing
+    output is kept in cram's temporary folder, where cram removes it, and
+    noted for --update."""
 
-    def run(*args, **kwargs):
-        for path, test in runtests(*args, **kwargs):
+    def run(paths, tmpdir, *args, **kwargs):
+        for number, (path, test) in enumerate(runtests(paths, tmpdir, *args, **kwargs)):
 
             def checked(test=test, path=path):
                 refout, postout, diff = test()
@@ -133,32 +156,28 @@ def _checking_runtests(runtests, shown):
                 if postout is None or not commands:
                     _checked_nothing.append(path.decode(errors="replace"))
                 if diff:
+                    _differing[path] = (refout, postout)
                     diff = [shown(line) for line in diff]
                 return refout, postout, diff
 
-            yield path, checked
+            yield os.path.join(tmpdir, b"%d-" % number + os.path.basename(path)), checked
 
     return run
 
 
-def _take_in(path):
-    """Takes the output that cram kept beside `path`, if any, into it; False if
-    that output shows a program that could not be run."""
-    kept = path + ".err"
-    if not os.path.exists(kept):
+def _update(path):
+    """Writes the new output of the transcript at `path`, if it differed, into
+    it; False if that output shows a program that could not be run."""
+    if path not in _differing:
         return True
-    with open(path, "rb") as file:
-        expected = file.read().splitlines(True)
-    with open(kept, "rb") as file:
-        actual = file.read().splitlines(True)
-    os.remove(kept)
+    expected, actual = _differing[path]
     old = {line.rstrip(b"\n") for line in expected if _not_run(line.rstrip(b"\n"))}
     new = [line.rstrip(b"\n") for line in actual
            if _not_run(line.rstrip(b"\n")) and line.rstrip(b"\n") not in old]
     if new:
         lines = "\n".join(line.decode(errors="replace") for line in new)
-        print(f"transcript.py: {path} left as it was: a program could not be run:\n{lines}",
-              file=sys.stderr)
+        print(f"transcript.py: {path.decode(errors='replace')} left as it was: a program could not "
+              f"be run:\n{lines}", file=sys.stderr)
         return False
     # The new output where it differs; where an expected line still matches,
     # as a (glob) or (re) line does, that line as it stands.
@@ -169,7 +188,8 @@ def _take_in(path):
         merged += expected[i1:i2] if tag == "equal" else actual[j1:j2]
     with open(path, "wb") as file:
         file.write(b"".join(merged))
-    print(f"transcript.py: took the new output into {path}", file=sys.stderr)
+    print(f"transcript.py: took the new output into {path.decode(errors='replace')}",
+          file=sys.stderr)
     return True
 
 
@@ -177,29 +197,31 @@ def main(args):
     if args[:1] == ["--to-chinese"] and len(args) == 2:
         return _to_chinese(args[1])
     hooks = {"cram._test._needescape": (_test, "_needescape"),
+             "cram._test.execute": (_test, "execute"),
              "cram._main.runtests": (_main, "runtests"),
              "cram._diff._SequenceMatcher": (_diff, "_SequenceMatcher")}
     missing = [name for name, (module, hook) in hooks.items()
                if module is None or not hasattr(module, hook)]
     if missing:
         print(f"transcript.py: this cram ({cram.__file__}) has no {', '.join(missing)}, which "
-              "keep UTF-8 readable, fail a transcript that checks nothing and take output in",
-              file=sys.stderr)
+              "keep UTF-8 readable, close the programs' input, fail a transcript that checks "
+              "nothing and update transcripts", file=sys.stderr)
         return 2
-    take_in = "--take-in" in args
-    args = [arg for arg in args if arg != "--take-in"]
+    update = "--update" in args
+    args = [arg for arg in args if arg != "--update"]
     if any(arg in ("--interactive", "--yes") or re.fullmatch(r"-[A-Za-z]*[iy][A-Za-z]*", arg)
            for arg in args):
-        print("transcript.py: take a new output in with --take-in", file=sys.stderr)
+        print("transcript.py: take a new output in with --update", file=sys.stderr)
         return 2
     glossary = os.environ.get("COUNTED_STRING_GLOSSARY")
-    if glossary and take_in:
-        print("transcript.py: a build with English trace lines takes no output in: the "
-              "transcripts hold the Chinese lines; take it in from a Chinese build",
+    if glossary and update:
+        print("transcript.py: a build with English trace lines updates no transcript: the "
+              "transcripts hold the Chinese lines; update it from a Chinese build",
               file=sys.stderr)
         return 2
     shown = _in_english(glossary) if glossary else (lambda line: line)
     _test._needescape = _needs_escape
+    _test.execute = _execute(_test.execute)
     _main.runtests = _checking_runtests(_main.runtests, shown)
     os.environ.pop("CRAM", None)
     bash = shutil.which("bash") or "/bin/bash"
@@ -209,8 +231,8 @@ def main(args):
               "exited with status 80, which cram takes for a skip", file=sys.stderr)
     if _checked_nothing:
         return 1
-    if take_in and status == 1:  # 1: some output differs
-        refused = [path for path in args if path.endswith(".t") and not _take_in(path)]
+    if update and status == 1:  # 1: some output differs
+        refused = [path for path in list(_differing) if not _update(path)]
         return 1 if refused else 0
     return status
 

@@ -7,7 +7,6 @@ laid out with a row for each string of the trace, and no script on it may
 fail. (shallow_copy's run holds no trace line to read out.) Only what is
 amiss is printed: a page that is missing, or one that fails a check.
 
-  $ test -x "$CHROMIUM" || echo "the lesson book's test needs Chromium: install it (Debian: chromium)"
   $ cat > look.sh <<'EOF'
   > page=$1 name=$(basename "$1" .html)
   > sandbox=

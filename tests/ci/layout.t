@@ -57,33 +57,18 @@ silence either.
   $ printf '  $ true\n' > tree/tests/new/new.t
   $ configure
   CMake Error at tests/CMakeLists.txt:* (message): (glob)
-    This build neither runs nor skips the transcripts tests/new/new.t:
+    No test runs the transcripts tests/new/new.t:
     counted_string_add_transcripts() in a folder's CMakeLists.txt adds its
     transcripts, and an exercise's folder holds its target alone.
 
-A preset says which tests its build skips, so that none drops out unseen:
-configure stops where the build skips another, or runs one it expects to
-skip. This build skips four, as configure says.
+A build without the demo has the tests of everything else; the demo's are
+tests that do not run, as configure says.
 
   $ rm -r tree/tests/new
-  $ configure -DCOUNTED_STRING_EXPECTED_SKIPS='bench.*;cli.configure_mingw;cli.warnings_as_errors'
-  CMake Error at tests/CMakeLists.txt:* (message): (glob)
-    This build's tests are not the ones its preset expects
-    (COUNTED_STRING_EXPECTED_SKIPS lists those it skips): it skips
-    package.soname, which its preset does not expect.
-  $ configure -DCOUNTED_STRING_EXPECTED_SKIPS='bench.*;cli.configure_mingw;cli.warnings_as_errors;lessons.swap;package.soname'
-  CMake Error at tests/CMakeLists.txt:* (message): (glob)
-    This build's tests are not the ones its preset expects
-    (COUNTED_STRING_EXPECTED_SKIPS lists those it skips): it runs lessons.swap,
-    which its preset expects it to skip.
-  $ configure -DCOUNTED_STRING_EXPECTED_SKIPS='bench.*;cli.configure_mingw;cli.warnings_as_errors;package.soname'
-
-A build without the demo has the tests of everything else.
-
-  $ configure -DCOUNTED_STRING_BUILD_DEMO=OFF -UCOUNTED_STRING_EXPECTED_SKIPS
-  $ grep -o 'No [a-z._-]*: COUNTED_STRING_BUILD_DEMO is off' log | sort
-  No cli.allocations: COUNTED_STRING_BUILD_DEMO is off
-  No cli.demo: COUNTED_STRING_BUILD_DEMO is off
-  No cli.lost_output: COUNTED_STRING_BUILD_DEMO is off
-  No memcheck.counted-string-demo: COUNTED_STRING_BUILD_DEMO is off
-  No package.installed_demo: COUNTED_STRING_BUILD_DEMO is off
+  $ configure -DCOUNTED_STRING_BUILD_DEMO=OFF
+  $ grep -o 'Not run: .*: COUNTED_STRING_BUILD_DEMO is off' log
+  Not run: cli.demo, cli.allocations, cli.lost_output: COUNTED_STRING_BUILD_DEMO is off
+  Not run: memcheck.counted-string-demo: COUNTED_STRING_BUILD_DEMO is off
+  Not run: package.installed_demo: COUNTED_STRING_BUILD_DEMO is off
+  $ ctest --test-dir build -N | grep -o ' cli\.demo .*'
+   cli.demo (Disabled)

@@ -6,32 +6,31 @@ need the sanitizers' runtime in every program that links it.
   $ cmake --install build --prefix prefix
   -- Install configuration: "*" (glob)
 
-Configuration refuses a trace encoding that it does not know, and names the
-ones it knows. (This configures the same build folder again, which has found
-its compiler already.)
+Configuration refuses a trace encoding or language that it does not know,
+near misses among them, and names the ones it knows. (This configures the
+same build folder again, which has found its compiler already.)
 
-  $ cmake build -DCOUNTED_STRING_TRACE_ENCODING=Latin-1 > /dev/null
-  CMake Error at cmake/CountedStringBuildOptions.cmake:* (message): (glob)
-    COUNTED_STRING_TRACE_ENCODING is 'Latin-1'; it must be GBK or UTF-8.
-  Call Stack (most recent call first):
-    CMakeLists.txt:* (include) (glob)
-  
-  
-  [1]
+  $ for encoding in Latin-1 UTF8 utf-8 gbk ''; do
+  >   cmake build -DCOUNTED_STRING_TRACE_ENCODING="$encoding" > log 2>&1
+  >   echo "status $?: $(grep -o 'ENCODING is .*' log)"
+  > done
+  status 1: ENCODING is 'Latin-1'; it must be GBK or UTF-8.
+  status 1: ENCODING is 'UTF8'; it must be GBK or UTF-8.
+  status 1: ENCODING is 'utf-8'; it must be GBK or UTF-8.
+  status 1: ENCODING is 'gbk'; it must be GBK or UTF-8.
+  status 1: ENCODING is ''; it must be GBK or UTF-8.
+  $ for language in english Chinese, ''; do
+  >   cmake build -DCOUNTED_STRING_TRACE_ENCODING=GBK -DCOUNTED_STRING_TRACE_LANGUAGE="$language" > log 2>&1
+  >   echo "status $?: $(grep -o 'LANGUAGE is .*' log)"
+  > done
+  status 1: LANGUAGE is 'english'; it must be Chinese or English.
+  status 1: LANGUAGE is 'Chinese,'; it must be Chinese or English.
+  status 1: LANGUAGE is ''; it must be Chinese or English.
 
 A build folder whose path holds ':' cannot be put on the transcripts' PATH,
-whose entries that character separates, so a build with tests refuses it.
+whose entries that character separates: such a build runs no transcript,
+and says so, and builds and runs the rest.
 
-  $ cmake -S "$SOURCE_DIR" -B build:2 > /dev/null
-  CMake Error at cmake/CountedStringTranscripts.cmake:* (message): (glob)
-    The build folder's path holds ':', which separates the entries of PATH, so
-    its programs cannot be put on the transcripts' PATH.  Build in a folder
-    without ':', or configure with -DCOUNTED_STRING_BUILD_TESTS=OFF.  The build
-    folder is:
-  
-      */build:2 (glob)
-  Call Stack (most recent call first):
-    CMakeLists.txt:* (include) (glob)
-  
-  
-  [1]
+  $ cmake -S "$SOURCE_DIR" -B build:2 > log
+  $ grep -o "Not run: docs.links: .*" log
+  Not run: docs.links: the build folder's path holds ':', which separates the entries of PATH
