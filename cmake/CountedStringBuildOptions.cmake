@@ -56,7 +56,8 @@ function(counted_string_build_options target)
   if(COUNTED_STRING_WARNINGS)
     target_compile_options(${target} PRIVATE
       $<${_counted_string_gnu_like}:-Wall -Wextra -Wpedantic -Wconversion
-        -Wsign-conversion -Wshadow -Wold-style-cast>
+        -Wsign-conversion -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Wcast-align
+        -Wnull-dereference>
       $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive->)
     if(COUNTED_STRING_WARNINGS_AS_ERRORS)
       target_compile_options(${target} PRIVATE

@@ -1,11 +1,27 @@
 This build treats the project's warnings as errors (its preset turns on
 COUNTED_STRING_WARNINGS_AS_ERRORS), so a program of the project's with a
-warning in it does not build: here one that declares a variable it never
-uses, built in a folder of its own with the options this build gives every
-target of the project, and its compiler.
+warning in it does not build. Here one program for each flag of the
+project's, each with one warning of that flag, and one with none, built in a
+folder of their own with the options this build gives every target of the
+project, and its compiler. (-Wcast-align and -Wnull-dereference warn only on
+some targets or when optimising, and have no probe.)
 
   $ cmake -S "$TESTDIR/warning_probe" -B probe -DCOUNTED_STRING_SOURCE_DIR="$SOURCE_DIR" -DCOUNTED_STRING_WARNINGS=ON -DCOUNTED_STRING_WARNINGS_AS_ERRORS="$WARNINGS_AS_ERRORS" > configure.log 2>&1
-  $ cmake --build probe > build.log 2>&1
-  [1]
-  $ grep -o "error: unused variable .unused." build.log
-  error: unused variable 'unused'
+  $ for flag in none unused-variable unused-parameter pedantic conversion sign-conversion shadow old-style-cast non-virtual-dtor; do
+  >   if cmake --build probe --target probe-$flag > $flag.log 2>&1; then
+  >     echo "$flag: built"
+  >   elif grep -q 'Werror' $flag.log; then
+  >     echo "$flag: refused, a warning made an error"
+  >   else
+  >     echo "$flag: failed otherwise"; cat $flag.log
+  >   fi
+  > done
+  none: built
+  unused-variable: refused, a warning made an error
+  unused-parameter: refused, a warning made an error
+  pedantic: refused, a warning made an error
+  conversion: refused, a warning made an error
+  sign-conversion: refused, a warning made an error
+  shadow: refused, a warning made an error
+  old-style-cast: refused, a warning made an error
+  non-virtual-dtor: refused, a warning made an error

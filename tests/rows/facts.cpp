@@ -1,0 +1,136 @@
+// Says what this build is, as it builds the project's own programs: one
+// "name: value" line for each fact that a row of CI promises (promises.md).
+// Each comes from the build itself, not from its options: the language level
+// and the standard library from what the compiler defines, the trace lines
+// from what the library writes, the library's kind from where its code is.
+#include <counted/movable_string.hpp>
+#include <counted/string.hpp>
+
+#include <climits>
+#include <cstddef>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+#include "trace_texts.hpp"
+
+namespace {
+
+const char* standardLibrary() {
+#if defined(_LIBCPP_VERSION)
+  return "libc++";
+#elif defined(__GLIBCXX__)
+  return "libstdc++";
+#elif defined(_MSVC_STL_VERSION)
+  return "Microsoft STL";
+#else
+  return "unknown";
+#endif
+}
+
+std::string languageLevel() {
+#if defined(_MSVC_LANG)
+  const long level = _MSVC_LANG;
+#else
+  const long level = __cplusplus;
+#endif
+  if (level >= 202002L) {
+    return "C++20";
+  }
+  if (level >= 201703L) {
+    return "C++17";
+  }
+  return std::to_string(level);
+}
+
+// The words of the lines the library writes, as one of the three sets spells
+// them.
+std::string traceLines() {
+  std::ostringstream written;
+  std::streambuf* const cout = std::cout.rdbuf(written.rdbuf());
+  {
+    const counted::String text("x");
+    const counted::String empty;
+  }
+  std::cout.rdbuf(cout);
+  namespace trace = counted::trace;
+  const auto is = [&](std::string_view text, std::string_view empty) {
+    return written.str() == std::string(text) + std::string(empty);
+  };
+  if (is(trace::english::kTextConstructor, trace::english::kDefaultConstructor)) {
+    return "English in ASCII";
+  }
+  if (is(trace::utf8::kTextConstructor, trace::utf8::kDefaultConstructor)) {
+    return "Chinese in UTF-8";
+  }
+  if (is(trace::gbk::kTextConstructor, trace::gbk::kDefaultConstructor)) {
+    return "Chinese in GBK";
+  }
+  return "none of the three sets";
+}
+
+// Shared where the library's code lies outside the program's own file.
+const char* libraryKind() {
+  void (*const function)(counted::MovableString&, counted::MovableString&) noexcept =
+      &counted::swap;
+  void* address = nullptr;
+  std::memcpy(&address, &function, sizeof address);
+#if defined(_WIN32)
+  HMODULE module = nullptr;
+  GetModuleHandleExA(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      static_cast<LPCSTR>(address), &module);
+  return module == GetModuleHandleA(nullptr) ? "static" : "shared";
+#else
+  Dl_info found{};
+  if (dladdr(address, &found) == 0 || found.dli_fname == nullptr) {
+    return "unknown";
+  }
+  return std::strstr(found.dli_fname, "counted_string") != nullptr ? "shared" : "static";
+#endif
+}
+
+const char* optimised() {
+#if defined(__OPTIMIZE__) || (defined(_MSC_VER) && defined(NDEBUG))
+  return "yes";
+#else
+  return "no";
+#endif
+}
+
+std::string sanitizers() {
+  std::string out;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  out += "address";
+#endif
+#if __has_feature(undefined_behavior_sanitizer)
+  out += out.empty() ? "undefined" : ", undefined";
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+  out += "address";
+#endif
+  return out.empty() ? "none" : out;
+}
+
+}  // namespace
+
+int main() {
+  std::cout << "standard library: " << standardLibrary() << '\n'
+            << "C++: " << languageLevel() << '\n'
+            << "pointers: " << sizeof(void*) * CHAR_BIT << "-bit\n"
+            << "char: " << (CHAR_MIN < 0 ? "signed" : "unsigned") << '\n'
+            << "trace lines: " << traceLines() << '\n'
+            << "library: " << libraryKind() << '\n'
+            << "optimised: " << optimised() << '\n'
+            << "sanitizers: " << sanitizers() << '\n';
+  return std::cout ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+Each row of CI promises what its build is, in its line of promises.md, which
+is written by hand: here the build's facts must be those. A program built as
+the project's programs are says what it was built with and what the library
+writes, and ctest says which tests the build does not run (a group none of
+whose tests run as `group.*`).
+
+  $ row() {
+  >   awk -F '[[:space:]]*[|][[:space:]]*' -v row="\`$ROW\`" '
+  >     /^\|/ && !names { for (i = 2; i < NF; ++i) name[i] = $i; names = 1 }
+  >     $2 == row { for (i = 3; i < NF; ++i) { gsub("`", "", $i); print name[i] ": " $i } }
+  >   ' "$TESTDIR/promises.md"
+  > }
+  $ disabled() { ctest --test-dir "$BUILD_DIR" -N "$@" | sed -n 's/^ *Test *#[0-9]*: \(.*\) (Disabled)$/\1/p'; }
+  $ disabled -L '^machine$' > machine
+  $ ctest --test-dir "$BUILD_DIR" -N | sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p' > tests
+  $ not_run() {
+  >   disabled | grep -vxF -f machine | awk -F . '
+  >     NR == FNR { ++all[$1]; next }
+  >     { ++off[$1]; names[$1] = names[$1] " " $0 }
+  >     END { for (g in off) if (off[g] == all[g]) print g ".*"; else print substr(names[g], 2) }
+  >   ' tests - | tr ' ' '\n' | sort | awk '{ printf "%s%s", (NR > 1 ? ", " : ""), $0 }'
+  > }
+  $ { counted-string-facts; echo "not run: $(not_run)"; } > facts
+  $ row | diff - facts
+
+A user's build runs without what this machine lacks, and the tests that need
+it are left out of that list. CI must run them all: there (where CI is set)
+a test that this machine cannot run fails the row.
+
+  $ if [ -n "${CI-}" ] && [ -s machine ]; then echo "CI cannot run: $(cat machine)"; fi
