@@ -15,15 +15,16 @@
 
 namespace timeline {
 
-// An SVG picture, time from left to right.
+// An SVG picture, time from left to right (svg.cpp).
 std::string svgOf(const Run& run);
 
 // The same picture as UTF-8 text, time from the top down, a column for each
-// string: at most 100 characters wide for up to 16 strings.
+// string: at most 100 characters wide for up to 16 strings (text_picture.cpp).
 std::string textOf(const Run& run);
 
-// A page of a lesson book, standing alone: the lesson's title and source, its
-// trace, each line read out in English beside it, and its picture.
+// A page of a lesson book, standing alone (page.cpp): the lesson's title and
+// source, its trace as UTF-8 text, each trace line read out in English
+// beside it, and its picture, or a note where the run built no string.
 std::string pageOf(const Run& run, const std::string& title, const std::string& source);
 
 }  // namespace timeline

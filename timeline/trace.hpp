@@ -7,47 +7,57 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
+
+#include "ops.hpp"
+#include "words.hpp"
 
 namespace timeline {
 
-// The operation a trace line announces.
-enum class Op {
-  kDefault,     // built empty
-  kText,        // built from a text
-  kCopy,        // built as a copy
-  kMove,        // built by a move
-  kAssign,      // copy assignment
-  kMoveAssign,  // move assignment
-  kIndex,       // the modifiable operator[]
-  kRead,        // the read-only operator[]
-  kSwap,        // a MovableString's swap
-  kEnd,         // a MovableString's end
-};
+// The kinds of event, each with the fields it has.
 
-// The mark that stands for an operation in a picture, and what it means.
-char markOf(Op op);
-const char* meaningOf(Op op);
-
-// A line of the trace, or part of one, in the order of the run.
-struct Event {
-  enum class Kind {
-    kStatement,  // a lesson's `-- ...` line: `text` without the `-- `
-    kOutput,     // the program's own output: `text`
-    kString,     // a String's line, which names no string
-    kMovable,    // a MovableString's line, about string `self`
-  };
-  Kind kind = Kind::kOutput;
-  std::size_t line = 0;  // its line in the trace, from 1
+// A lesson's `-- ...` line, without the `-- `.
+struct Statement {
   std::string text;
+};
+// The program's own text, on a line of its own or before a trace line.
+struct Output {
+  std::string text;
+};
+// A String's line, which names no string; a copy counts the characters it
+// read with it.
+struct StringOp {
+  Op op = Op::kDefault;
+  std::size_t reads = 0;
+};
+// A MovableString's operation on one string: built empty or from a text,
+// indexed, or ended.
+struct OnString {
   Op op = Op::kDefault;
   std::uint64_t self = 0;
-  std::uint64_t other = 0;  // the source of a copy or a move; the other string of a swap
-  std::size_t reads = 0;    // a copy's characters, read from its source
+};
+// A MovableString built or assigned from `source`, by a copy, which read
+// `reads` characters of it, or by a move.
+struct FromSource {
+  Op op = Op::kCopy;
+  std::uint64_t self = 0;
+  std::uint64_t source = 0;
+  std::size_t reads = 0;
+};
+// Two MovableStrings' swap.
+struct Swap {
+  std::uint64_t self = 0;
+  std::uint64_t other = 0;
+};
+
+struct Event {
+  std::size_t line = 0;  // its line in the trace, from 1
+  std::variant<Statement, Output, StringOp, OnString, FromSource, Swap> what;
 };
 
 // One MovableString: the events that build and end it (no end: alive at the
@@ -58,18 +68,18 @@ struct Row {
   std::optional<std::size_t> end;
 };
 
-// A line of the trace as a reader of UTF-8 text reads it, and, for a trace
-// line, read out in English.
+// A line of the trace as it was heard: the program's own text, and the
+// trace line that ends it, if one does.
 struct Line {
-  std::string text;
-  std::string english;
+  std::string output;
+  std::optional<Said> said;
 };
 
 struct Run {
   std::vector<Event> events;
-  std::vector<Row> rows;  // by number
-  std::vector<Line> lines;
-  bool hasString = false;
+  std::vector<Row> rows;    // by number
+  std::vector<Line> lines;  // every line of the trace
+  bool hasString = false;   // it holds a String's line
 };
 
 // A line that no picture can place, with its number.
@@ -82,18 +92,12 @@ class Unplaceable : public std::runtime_error {
   std::size_t line_;
 };
 
-// Reads a whole trace. The reads of a copy's source that directly follow the
-// copy are the copy's characters, counted with it. Throws Unplaceable for an
-// operation on a string that no line built or that has ended, a string built
-// twice, and a last line cut short, without its line end.
-Run read(std::istream& in);
-
-// The words of `op`'s line in the English build, with `self` and `other` as
-// the line names them: how a picture reads a line out.
-std::string englishOf(const Event& event);
-
-// The line as the UTF-8 build writes it, for a reader of UTF-8 text.
-std::string utf8Of(const Event& event);
+// Reads a whole trace, lines that end in LF or CR LF. The reads of a copy's
+// source that directly follow the copy are the copy's characters, counted
+// with it. Throws Unplaceable for an operation on a string that no line
+// built or that has ended, a string built twice, a number that no string can
+// have, and a last line cut short, without its line end.
+Run read(std::string_view trace);
 
 }  // namespace timeline
 

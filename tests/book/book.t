@@ -4,8 +4,9 @@ no server and no network. Here a real browser, headless Chromium, opens
 every page: each must show its lesson's source, its trace with each line
 read out in English, and its timeline, which the page's own script finds
 laid out with a row for each string of the trace, and no script on it may
-fail. (shallow_copy's run holds no trace line to read out.) Only what is
-amiss is printed: a page that is missing, or one that fails a check.
+fail. shallow_copy's run holds no trace line to read out, and its page no
+timeline, which its script must find empty. Only what is amiss is printed: a
+page that is missing, or one that fails a check.
 
   $ cat > look.sh <<'EOF'
   > page=$1 name=$(basename "$1" .html)
@@ -21,7 +22,9 @@ amiss is printed: a page that is missing, or one that fails a check.
   > lines=$(sed -n '/<pre><code>/,/<\/code><\/pre>/p' "$name.dom" | wc -l)
   > [ "$lines" = $(($(wc -l < "$SOURCE_DIR/lessons/$name.cpp") + 1)) ] || echo "$name: its source is not there line by line"
   > strings=$(sed -n '/<section id="trace">/,/<\/section>/p' "$name.dom" | grep -o '#[0-9]*' | sort -u | wc -l)
-  > grep -q "data-timeline=\"drawn, $strings rows\"" "$name.dom" || echo "$name: its timeline was not drawn with a row for each of its $strings strings"
+  > want="drawn, $strings rows"
+  > grep -q '<td class="english">[^<]' "$name.dom" || want="empty, 0 rows"
+  > grep -q "data-timeline=\"$want\"" "$name.dom" || echo "$name: its timeline is not $want"
   > [ $name = shallow_copy ] || grep -q '<td class="english">[^<]' "$name.dom" || echo "$name: no line of its trace is read out"
   > grep '#[0-9]*</td><td class="english"></td>' "$name.dom" | sed "s/^/$name: not read out: /"
   > grep ':CONSOLE' "$name.log" | sed "s/^/$name: /"

@@ -81,8 +81,7 @@ std::string traceLines() {
 const char* libraryKind() {
   void (*const function)(counted::MovableString&, counted::MovableString&) noexcept =
       &counted::swap;
-  void* address = nullptr;
-  std::memcpy(&address, &function, sizeof address);
+  void* const address = reinterpret_cast<void*>(function);
 #if defined(_WIN32)
   HMODULE module = nullptr;
   GetModuleHandleExA(
@@ -106,19 +105,22 @@ const char* optimised() {
 #endif
 }
 
-std::string sanitizers() {
-  std::string out;
+const char* sanitizers() {
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  out += "address";
-#endif
-#if __has_feature(undefined_behavior_sanitizer)
-  out += out.empty() ? "undefined" : ", undefined";
+#if __has_feature(address_sanitizer) && __has_feature(undefined_behavior_sanitizer)
+  return "address, undefined";
+#elif __has_feature(address_sanitizer)
+  return "address";
+#elif __has_feature(undefined_behavior_sanitizer)
+  return "undefined";
+#else
+  return "none";
 #endif
 #elif defined(__SANITIZE_ADDRESS__)
-  out += "address";
+  return "address";
+#else
+  return "none";
 #endif
-  return out.empty() ? "none" : out;
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// The timeline's reading of a trace: the events it hears in each build's
+// words, the copies' characters, the statements, and the lines it refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "drawing.hpp"
+#include "trace.hpp"
+
+namespace {
+
+// A trace's events as one line of text each, in the order of the run, for
+// comparing two readings at a glance.
+std::string eventsOf(const std::string& trace) {
+  std::string out;
+  for (const timeline::Event& event : timeline::read(trace).events) {
+    out += std::to_string(event.line) + " ";
+    std::visit(timeline::Visitor{
+                   [&](const timeline::Statement& s) { out += "statement " + s.text; },
+                   [&](const timeline::Output& o) { out += "output " + o.text; },
+                   [&](const timeline::StringOp& s) {
+                     out += std::string("String ") + timeline::markOf(s.op) + " reads " +
+                            std::to_string(s.reads);
+                   },
+                   [&](const timeline::OnString& o) {
+                     out += std::string(1, timeline::markOf(o.op)) + " #" + std::to_string(o.self);
+                   },
+                   [&](const timeline::FromSource& f) {
+                     out += std::string(1, timeline::markOf(f.op)) + " #" + std::to_string(f.self) +
+                            " from #" + std::to_string(f.source) + " reads " +
+                            std::to_string(f.reads);
+                   },
+                   [&](const timeline::Swap& s) {
+                     out += "s #" + std::to_string(s.self) + " #" + std::to_string(s.other);
+                   }},
+               event.what);
+    out += "\n";
+  }
+  return out;
+}
+
+// One run in the words of each build.
+const char* const kUtf8 =
+    "-- a copy\n"
+    "构造函数 #1\n"
+    "复制构造函数执行... #2 ← #1\n"
+    "operator[]const执行 #1\n"
+    "operator[]const执行 #1\n"
+    "swap执行 #1 #2\n"
+    "holds: operator=移动执行... #1 ← #2\n"
+    "构造函数\n"
+    "operator=执行...\n"
+    "operator[]const执行\n"
+    "析构函数 #2\n";
+const char* const kGbk =
+    "-- a copy\n"
+    "\xB9\xB9\xD4\xEC\xBA\xAF\xCA\xFD #1\n"  // 构造函数
+    "\xB8\xB4\xD6\xC6\xB9\xB9\xD4\xEC\xBA\xAF\xCA\xFD\xD6\xB4\xD0\xD0... #2 \xA1\xFB #1\n"  // 复制…
+    "operator[]const\xD6\xB4\xD0\xD0 #1\n"
+    "operator[]const\xD6\xB4\xD0\xD0 #1\n"
+    "swap\xD6\xB4\xD0\xD0 #1 #2\n"
+    "holds: operator=\xD2\xC6\xB6\xAF\xD6\xB4\xD0\xD0... #1 \xA1\xFB #2\n"
+    "\xB9\xB9\xD4\xEC\xBA\xAF\xCA\xFD\n"
+    "operator=\xD6\xB4\xD0\xD0...\n"
+    "operator[]const\xD6\xB4\xD0\xD0\n"
+    "\xCE\xF6\xB9\xB9\xBA\xAF\xCA\xFD #2\n";  // 析构函数
+const char* const kEnglish =
+    "-- a copy\n"
+    "text constructor #1\n"
+    "copy constructor #2 <- #1\n"
+    "operator[] const #1\n"
+    "operator[] const #1\n"
+    "swap #1 #2\n"
+    "holds: move assignment #1 <- #2\n"
+    "text constructor\n"
+    "copy assignment\n"
+    "operator[] const\n"
+    "destructor #2\n";
+const char* const kEvents =
+    "1 statement a copy\n"
+    "2 t #1\n"
+    "3 c #2 from #1 reads 2\n"
+    "6 s #1 #2\n"
+    "7 output holds: \n"
+    "7 M #1 from #2 reads 0\n"
+    "8 String t reads 0\n"
+    "9 String = reads 1\n"
+    "11 x #2\n";
+
+TEST(TimelineRead, HearsEveryBuildsWordsAlike) {
+  EXPECT_EQ(eventsOf(kUtf8), kEvents);
+  EXPECT_EQ(eventsOf(kGbk), kEvents);
+  EXPECT_EQ(eventsOf(kEnglish), kEvents);
+}
+
+TEST(TimelineRead, KeepsEachStringsRow) {
+  const timeline::Run run = timeline::read(kUtf8);
+  ASSERT_EQ(run.rows.size(), 2U);
+  EXPECT_EQ(run.rows[0].id, 1U);
+  EXPECT_EQ(run.rows[0].start, 1U);
+  EXPECT_FALSE(run.rows[0].end);  // still alive
+  EXPECT_EQ(run.rows[1].start, 2U);
+  EXPECT_EQ(run.rows[1].end, 8U);
+  EXPECT_TRUE(run.hasString);
+  EXPECT_EQ(run.lines.size(), 11U);
+}
+
+TEST(TimelineRead, LinesMayEndInCrLf) {
+  std::string crlf;
+  for (const char c : std::string(kUtf8)) {
+    crlf += c == '\n' ? "\r\n" : std::string(1, c);
+  }
+  EXPECT_EQ(eventsOf(crlf), kEvents);
+}
+
+TEST(TimelineRead, OnlyDashDashSpaceStartsAStatement) {
+  EXPECT_EQ(eventsOf("-- a\n--x\n--\n -- b\n-- \n"),
+            "1 statement a\n2 output --x\n3 output --\n4 output  -- b\n5 statement \n");
+}
+
+TEST(TimelineRead, AReadCountsWithTheCopyOnlyRightAfterItAndFromItsSource) {
+  EXPECT_EQ(eventsOf("构造函数 #1\n构造函数 #2\noperator=执行... #2 ← #1\n"
+                     "operator[]const执行 #2\noperator[]const执行 #1\n"),
+            "1 t #1\n2 t #2\n3 = #2 from #1 reads 0\n4 r #2\n5 r #1\n");
+  // Assigned to itself, a string reads nothing.
+  EXPECT_EQ(eventsOf("构造函数 #1\noperator=执行... #1 ← #1\noperator[]const执行 #1\n"),
+            "1 t #1\n2 = #1 from #1 reads 0\n3 r #1\n");
+}
+
+TEST(TimelineRead, NumbersTooLargeForAStringAreTheProgramsOwnText) {
+  EXPECT_EQ(eventsOf("seat #18446744073709551616\n"), "1 output seat #18446744073709551616\n");
+}
+
+// Each line that no picture can place, refused with its number.
+TEST(TimelineRead, RefusesWhatNoPictureCanPlace) {
+  const struct {
+    const char* trace;
+    const char* why;
+  } cases[] = {
+      {"构造函数 #1\n析构函数 #9\n", "line 2: #9 ends, but no line built it"},
+      {"构造函数 #1\n析构函数 #1\noperator[]执行 #1\n", "line 3: #1 is used after its end"},
+      {"构造函数 #1\n默认构造函数 #1\n", "line 2: #1 is built a second time"},
+      {"复制构造函数执行... #2 ← #7\n", "line 1: #7 was never built"},
+      {"构造函数 #1\noperator=执行... #1 ← #7\n", "line 2: #7 was never built"},
+      {"构造函数 #1\noperator=移动执行... #7 ← #1\n", "line 2: #7 was never built"},
+      {"构造函数 #1\nswap执行 #1 #7\n", "line 2: #7 was never built"},
+      {"构造函数 #1\n构造函数 #2\n析构函数 #2\noperator=执行... #1 ← #2\n",
+       "line 4: #2 is used after its end"},
+      {"构造函数 #1\n构造函数 #2\n析构函数 #2\nswap执行 #2 #1\n",
+       "line 4: #2 is used after its end"},
+      {"构造函数 #1\n析构函数", "line 2: the last line is cut short: it has no line end"},
+      {"构造函数 #18446744073709551616\n", "line 1: its number is larger than any string's"},
+  };
+  for (const auto& c : cases) {
+    try {
+      timeline::read(c.trace);
+      ADD_FAILURE() << "read, not refused: " << c.trace;
+    } catch (const timeline::Unplaceable& refused) {
+      EXPECT_STREQ(refused.what(), c.why) << c.trace;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#ifndef COUNTED_STRING_TIMELINE_DRAWING_HPP
+#define COUNTED_STRING_TIMELINE_DRAWING_HPP
+
+// What the SVG and the text pictures share: the String lines counted by
+// statement, the legend, where each string's row is, and a visitor of an
+// event's kinds.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "trace.hpp"
+
+namespace timeline {
+
+// A visitor made of lambdas, one for each kind it takes.
+template <class... Kinds>
+struct Visitor : Kinds... {
+  using Kinds::operator()...;
+};
+template <class... Kinds>
+Visitor(Kinds...) -> Visitor<Kinds...>;
+
+// The String lines of each statement, counted by operation: statement 0 holds
+// those before the first statement. A copy's reads count as reads.
+std::vector<std::map<Op, std::size_t>> stringCounts(const Run& run);
+
+// Counts as a picture shows them: "t1 = 1 r11".
+std::string countsText(const std::map<Op, std::size_t>& counts);
+
+// Every mark and its meaning: "o built empty, t built from a text, ...".
+std::string legend();
+
+// Where each string's row is, by number.
+std::map<std::uint64_t, std::size_t> rowIndex(const Run& run);
+
+}  // namespace timeline
+
+#endif  // COUNTED_STRING_TIMELINE_DRAWING_HPP
