@@ -1,6 +1,8 @@
 #ifndef COUNTED_MOVABLE_STRING_HPP
 #define COUNTED_MOVABLE_STRING_HPP
 
+#include <counted/detail/language.hpp>
+// (language.hpp first: it stops a compile that is not C++17.)
 #include <counted/detail/init_streams.hpp>
 
 #include <cstdint>
