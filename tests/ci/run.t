@@ -1,0 +1,46 @@
+`.ci/run` runs the docs' blocks, then the rows, then the contributor's
+blocks, each list through `.ci/run-blocks`. Here it runs in a copy of the
+tree whose run-blocks only says what it was given (each row by its name),
+with no machine to install: apt-get and wine do nothing.
+
+  $ mkdir -p tree/.ci tree/docs bin
+  $ cp "$SOURCE_DIR/.ci/run" tree/.ci/run
+  $ touch tree/README.md tree/docs/teaching.md
+  $ cat > tree/.ci/run-blocks <<'EOF'
+  > #!/bin/sh
+  > case $* in
+  >   *rows.md) sed -n 's/^cmake --workflow --preset \(.*\)/row \1/p' "$1"; exit "${ROWS_STATUS:-0}" ;;
+  >   *) echo "run-blocks $*" ;;
+  > esac
+  > EOF
+  $ chmod +x tree/.ci/run-blocks
+  $ for tool in apt-get wineboot wineserver; do printf '#!/bin/sh\n' > bin/$tool; chmod +x bin/$tool; done
+  $ PATH="$PWD/bin:$PATH" bash tree/.ci/run > ran
+  $ cat ran
+  run-blocks README.md docs/teaching.md
+  row checks
+  row english
+  row sanitize
+  row libcxx
+  row cxx20
+  row mingw
+  row aarch64
+  row i686
+  row bench
+  run-blocks --skip bash .ci/run CONTRIBUTING.md
+
+Every workflow preset of the tree runs, as a row or in a block of the README
+or the other docs, which the rows leave out:
+
+  $ sed -n 's/^row //p' ran > run
+  $ for doc in "$SOURCE_DIR"/README.md "$SOURCE_DIR"/docs/*.md; do
+  >   sed -n '/^```sh$/,/^```$/s/.*cmake --workflow --preset \([a-z0-9]*\).*/\1/p' "$doc"
+  > done >> run
+  $ (cd "$SOURCE_DIR" && cmake --workflow --list-presets) | sed -n 's/^  "\(.*\)".*/\1/p' | sort > presets
+  $ sort -u run | grep -xF -f presets | diff presets -
+
+A row that fails fails the run, which stops there:
+
+  $ ROWS_STATUS=1 PATH="$PWD/bin:$PATH" bash tree/.ci/run | tail -n 1
+  row bench
+  [1]
