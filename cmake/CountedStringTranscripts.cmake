@@ -29,8 +29,9 @@
 #     Marks tests DISABLED, so that ctest lists them as not run, and says why
 #     at configure time. A test not yet added is added for it. MACHINE: the
 #     reason is this machine's (a tool it lacks, a path), not the build's
-#     configuration; such a test also carries the label `machine`, so that the
-#     row's promise (tests/rows/) can tell the two apart.
+#     configuration: such a test also carries the label `machine`, which the
+#     row's promise (tests/rows/) leaves out, and its group gets a test
+#     <group>.machine that says so, skipped, but failed in CI.
 #   counted_string_skip_transcripts(<group> <file or folder>... BECAUSE <reason> [MACHINE])
 #     The same for transcripts that are not added, each file's test or those
 #     of every transcript in a folder.
@@ -47,19 +48,43 @@ include_guard(GLOBAL)
 function(counted_string_skip_tests)
   cmake_parse_arguments(PARSE_ARGV 0 skip "MACHINE" "BECAUSE" "")
   foreach(test IN LISTS skip_UNPARSED_ARGUMENTS)
+    string(REGEX REPLACE "\\..*" "" group ${test})
     if(NOT TEST ${test})
       add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E false)
-      string(REGEX REPLACE "\\..*" "" group ${test})
       set_tests_properties(${test} PROPERTIES LABELS ${group})
     endif()
     set_tests_properties(${test} PROPERTIES DISABLED TRUE)
     if(skip_MACHINE)
       set_property(TEST ${test} APPEND PROPERTY LABELS machine)
+      get_test_property(${test} LABELS labels)
+      list(REMOVE_ITEM labels machine)
+      set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_MACHINE_GROUPS ${group})
+      set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_MACHINE_${group} "${test}: ${skip_BECAUSE}")
+      set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_MACHINE_LABELS_${group} ${labels})
     endif()
   endforeach()
   list(JOIN skip_UNPARSED_ARGUMENTS ", " tests)
   message(STATUS "Not run: ${tests}: ${skip_BECAUSE}")
 endfunction()
+
+# For each group with tests that this machine cannot run, <group>.machine,
+# in the group's labels, says which and why, and is skipped; in CI (where CI
+# is set), which must run them all, it fails.
+function(_counted_string_add_machine_tests)
+  get_property(groups GLOBAL PROPERTY COUNTED_STRING_MACHINE_GROUPS)
+  list(REMOVE_DUPLICATES groups)
+  foreach(group IN LISTS groups)
+    get_property(why GLOBAL PROPERTY COUNTED_STRING_MACHINE_${group})
+    get_property(labels GLOBAL PROPERTY COUNTED_STRING_MACHINE_LABELS_${group})
+    list(REMOVE_DUPLICATES labels)
+    add_test(NAME ${group}.machine COMMAND sh -c [=[
+printf 'not run on this machine: %s\n' "$@"
+if [ -n "${CI-}" ]; then echo 'CI must run every test of its rows'; exit 1; fi
+exit 77]=] machine ${why})
+    set_tests_properties(${group}.machine PROPERTIES SKIP_RETURN_CODE 77 LABELS "${labels}")
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _counted_string_add_machine_tests)
 
 # What stops this build from running transcripts, if anything does.
 set(_counted_string_no_transcripts "")

@@ -18,7 +18,7 @@ with no machine to install: apt-get and wine do nothing.
   $ PATH="$PWD/bin:$PATH" bash tree/.ci/run > ran
   $ cat ran
   run-blocks README.md docs/teaching.md
-  row checks
+  row dev-rest
   row english
   row sanitize
   row libcxx

@@ -2,7 +2,9 @@ Each row of CI promises what its build is, in its line of promises.md, which
 is written by hand: here the build's facts must be those. A program built as
 the project's programs are says what it was built with and what the library
 writes, and ctest says which tests the build does not run (a group none of
-whose tests run as `group.*`).
+whose tests run as `group.*`). A test that this machine cannot run, for a
+tool it lacks or its path, is no part of the promise: a user's build runs
+without it, and in CI its group's test <group>.machine fails.
 
   $ row() {
   >   awk -F '[[:space:]]*[|][[:space:]]*' -v row="\`$ROW\`" '
@@ -22,9 +24,3 @@ whose tests run as `group.*`).
   > }
   $ { counted-string-facts; echo "not run: $(not_run)"; } > facts
   $ row | diff - facts
-
-A user's build runs without what this machine lacks, and the tests that need
-it are left out of that list. CI must run them all: there (where CI is set)
-a test that this machine cannot run fails the row.
-
-  $ if [ -n "${CI-}" ] && [ -s machine ]; then echo "CI cannot run: $(cat machine)"; fi
