@@ -30,7 +30,8 @@ page that is missing, or one that fails a check.
   > grep ':CONSOLE' "$name.log" | sed "s/^/$name: /"
   > exit 0
   > EOF
-  $ ls "$BOOK"/*.html | grep -v '/index\.html$' | xargs -n 1 -P 4 bash look.sh
+  $ for page in "$BOOK"/*.html; do [ "${page##*/}" = index.html ] || printf '%s\0' "$page"; done |
+  > xargs -0 -n 1 -P 4 bash look.sh
 
 The index links every page, and there is a page for every lesson.
 
