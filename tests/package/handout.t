@@ -20,6 +20,8 @@ the student runs here, all of its block, and what the lines say:
 
   $ grep -c '^# Exercise: Reserve$\|^## Check your work$\|^## What the lines say$' README.md
   3
+  $ grep -n '@[A-Za-z_]*@' README.md
+  [1]
   $ check=$(sed -n '/^```sh$/,/^```$/p' README.md | sed '1d;$d')
   $ echo "$check"
   cmake --workflow --preset check

@@ -6,11 +6,13 @@ with `eval`, as the README shows.
 
   $ export PKG_CONFIG_PATH="$PREFIX/$PKGCONFIG_DIR"
 
-The module records the project's version and the encoding of the trace
-lines, which a program that compares their bytes must know.
+The module records the project's version, and the language and the
+encoding of the trace lines, which a program that compares their bytes must
+know, as a program linked with the library finds them in what it writes:
 
   $ test "$(pkg-config --modversion counted_string)" = "$VERSION"
-  $ test "$(pkg-config --variable=trace_encoding counted_string)" = "$TRACE_ENCODING"
+  $ counted-string-facts | sed -n 's/^trace lines: //p' > written
+  $ echo "$(pkg-config --variable=trace_language counted_string) in $(pkg-config --variable=trace_encoding counted_string)" | diff written -
 
 A program built with a plain compiler command and pkg-config's flags, and
 nothing else, runs and writes the library's trace lines on its own standard

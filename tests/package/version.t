@@ -25,3 +25,9 @@ version file, as a 1.1.0 would install it.
   $ : > newer/counted_string-config.cmake
   $ cmake -S "$TESTDIR/version" -B newer-build -DWANT=1.0 -Dcounted_string_DIR="$PWD/newer" 2>&1 | grep -o 'found counted_string .*'
   found counted_string 1.1.0
+
+The package records the language and the encoding of the library's trace
+lines, as a program linked with it finds them in what it writes:
+
+  $ counted-string-facts | grep '^trace lines: ' > written
+  $ grep -o 'trace lines: .*' want-1.0.log | diff written -
