@@ -12,8 +12,7 @@ set(COUNTED_STRING_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
   CACHE STRING "Where counted_string.pc is installed, under the prefix")
 mark_as_advanced(COUNTED_STRING_CMAKE_DIR COUNTED_STRING_PKGCONFIG_DIR)
 
-install(DIRECTORY string/include/counted TYPE INCLUDE)
-install(TARGETS counted_string EXPORT counted_string-targets)
+install(TARGETS counted_string EXPORT counted_string-targets FILE_SET HEADERS)
 if(COUNTED_STRING_BUILD_DEMO)
   install(TARGETS counted-string-demo)
 endif()

@@ -9,7 +9,7 @@
 # OUT is `handouts` in the current folder unless given. A folder made here
 # builds with an installed counted-string, or with the build folder of a
 # clone (CMAKE_PREFIX_PATH names either), under any name it is given.
-cmake_minimum_required(VERSION 3.21...3.25)
+cmake_minimum_required(VERSION 3.25)
 
 set(exercises ${CMAKE_CURRENT_LIST_DIR})
 if(NOT OUT)

@@ -5,7 +5,7 @@
 #         -DOUT=<file> -P draw.cmake
 #
 # The program's standard error, and its runner's, is left out of the trace.
-cmake_minimum_required(VERSION 3.21...3.25)
+cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${RUNNER} ${PROGRAM} COMMAND ${TIMELINE} ${ARGS}
   OUTPUT_FILE ${OUT} ERROR_VARIABLE errors RESULTS_VARIABLE statuses)

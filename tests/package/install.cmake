@@ -5,7 +5,7 @@
 #
 #   cmake -DBUILD_DIR=<folder> -DPREFIX=<folder> [-DCONFIG=<configuration>]
 #         "-DFILES=<path>;<path>..." -P install.cmake
-cmake_minimum_required(VERSION 3.21...3.25)
+cmake_minimum_required(VERSION 3.25)
 
 set(config_option "")
 if(CONFIG)
