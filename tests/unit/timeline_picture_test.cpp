@@ -184,6 +184,9 @@ TEST(TimelineCommand, ReportsALineItCannotPlaceAndDrawsNothing) {
 }
 
 TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "a folder to read and /dev/full to write are POSIX's";
+#endif
   std::FILE* const folder = std::fopen("/", "r");
   ASSERT_NE(folder, nullptr);
   const Ran unread = run({}, folder);
