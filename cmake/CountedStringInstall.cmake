@@ -39,15 +39,13 @@ install(FILES
   ${PROJECT_BINARY_DIR}/counted_string-config.cmake
   ${PROJECT_BINARY_DIR}/counted_string-config-version.cmake
   DESTINATION ${COUNTED_STRING_CMAKE_DIR})
-# What a handout needs to check a student's program: its build, and the
-# transcript tests it uses, with the glossary that reads English lines.
+# What a handout needs to check a student's program: its build, which finds
+# cram and runs it through transcript.py on the target.
 set(exercise_modules
   cmake/CountedStringExercise.cmake
-  cmake/CountedStringTranscripts.cmake
+  cmake/CountedStringCram.cmake
   cmake/transcript.py
-  cmake/windows_text_mode.sh
-  cmake/unbuffered_output.cpp
-  exercises/template/glossary.md)
+  cmake/unbuffered_output.cpp)
 install(FILES ${exercise_modules} DESTINATION ${COUNTED_STRING_CMAKE_DIR})
 
 # The package in the build folder: the targets of the build tree, and the

@@ -18,10 +18,13 @@
 #     PROGRAMS_IN, and come first there.
 #   counted_string_add_transcripts(<group> [<file>...] [NAME <test name>]
 #                                  [PROGRAMS_IN <folder>] [ENVIRONMENT <NAME=value>...]
-#                                  [PROPERTIES <test property> <value>...])
+#                                  [PROPERTIES <test property> <value>...]
+#                                  [AS_WRITTEN] [ALL_ENGLISH])
 #     Adds one test per file, `<group>.<file name without .t>` (or
 #     `<group>.<test name>`, for one file), labelled <group>; without files,
-#     one per transcript of the current source folder. Besides the ENVIRONMENT
+#     one per transcript of the current source folder. An English build runs
+#     each in its English form (below), but AS_WRITTEN; ALL_ENGLISH: that
+#     form holds no Chinese character. Besides the ENVIRONMENT
 #     given, every transcript sees TRACE_ENCODING, the encoding of the trace
 #     lines as written (a name iconv knows), and `cmake`, `ctest` and `c++`,
 #     this build's CMake, CTest and C++ compiler.
@@ -37,13 +40,15 @@
 #     of every transcript in a folder.
 #
 # The transcripts show the Chinese trace lines, read with
-# `iconv -f "$TRACE_ENCODING" -t UTF-8`, and hold for a build with English
-# lines too: there, that iconv also reads each English line back into the
-# Chinese one it stands for, as the glossary of the exercises' handouts
-# (COUNTED_STRING_GLOSSARY) pairs them, so that a transcript is compared in
-# one form in every build, its sorted lines included; and a failed one's
-# difference is shown in English.
+# `iconv -f "$TRACE_ENCODING" -t UTF-8`. A build with English lines runs each
+# in its English form, which the build renders from it into its own folder
+# (cmake/render_english.cmake, with the words of string/src/trace_texts.hpp):
+# every transcript but those added AS_WRITTEN, whose Chinese is the input
+# they take, not the lines they expect.
+# (counted_string_english_form(), in CountedStringTraceWords.cmake.)
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/CountedStringCram.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/CountedStringTraceWords.cmake)
 
 function(counted_string_skip_tests)
   cmake_parse_arguments(PARSE_ARGV 0 skip "MACHINE" "BECAUSE" "")
@@ -87,30 +92,7 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _counted_string_add_machine_tests)
 
 # What stops this build from running transcripts, if anything does.
-set(_counted_string_no_transcripts "")
-find_program(COUNTED_STRING_CRAM NAMES cram3 cram)
-find_program(COUNTED_STRING_BASH bash)
-if(NOT COUNTED_STRING_CRAM OR NOT COUNTED_STRING_BASH)
-  set(_counted_string_no_transcripts "cram and bash run them (Debian: python3-cram)")
-else()
-  # cram is a Python program; cmake/transcript.py runs its module with the
-  # interpreter that cram's own script names.
-  file(STRINGS ${COUNTED_STRING_CRAM} _counted_string_shebang LIMIT_COUNT 1 REGEX "^#!")
-  string(REGEX REPLACE "^#! *" "" _counted_string_shebang "${_counted_string_shebang}")
-  separate_arguments(COUNTED_STRING_PYTHON UNIX_COMMAND "${_counted_string_shebang}")
-  if(COUNTED_STRING_PYTHON MATCHES "^[^;]*/env;")
-    list(REMOVE_AT COUNTED_STRING_PYTHON 0)
-  endif()
-  set(_counted_string_no_cram 1)
-  if(COUNTED_STRING_PYTHON)
-    execute_process(COMMAND ${COUNTED_STRING_PYTHON} -c "import cram"
-      RESULT_VARIABLE _counted_string_no_cram OUTPUT_QUIET ERROR_QUIET)
-  endif()
-  if(_counted_string_no_cram)
-    set(_counted_string_no_transcripts
-      "the Python that ${COUNTED_STRING_CRAM} names ('${_counted_string_shebang}') cannot import cram")
-  endif()
-endif()
+counted_string_find_cram(_counted_string_no_transcripts)
 # The transcripts' PATH holds folders of this build, so none of them may hold
 # the character that separates PATH's entries.
 if(PROJECT_BINARY_DIR MATCHES ":")
@@ -118,14 +100,9 @@ if(PROJECT_BINARY_DIR MATCHES ":")
     "the build folder's path holds ':', which separates the entries of PATH")
 endif()
 set(COUNTED_STRING_CRAM_COMMAND ${COUNTED_STRING_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/transcript.py)
-
-# The encoding of the lines as written (GBK or UTF-8, or ASCII for English
-# lines), and the glossary that pairs English lines with Chinese ones.
-if(NOT DEFINED COUNTED_STRING_OUTPUT_ENCODING)
-  set(COUNTED_STRING_OUTPUT_ENCODING ${COUNTED_STRING_TRACE_ENCODING})
-endif()
-if(NOT DEFINED COUNTED_STRING_GLOSSARY)
-  set(COUNTED_STRING_GLOSSARY ${CMAKE_CURRENT_LIST_DIR}/glossary.md)
+set(_counted_string_english FALSE)
+if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
+  set(_counted_string_english TRUE)
 endif()
 
 # valgrind, for the tests that run programs under it. COUNTED_STRING_HAS_VALGRIND
@@ -183,9 +160,7 @@ set(_counted_string_tools awk basename bash cat chmod cmp cp cut diff dirname en
 set(COUNTED_STRING_TRANSCRIPT_TOOL_NAMES ${_counted_string_tools} cmake ctest c++)
 foreach(tool IN LISTS _counted_string_tools)
   find_program(_counted_string_tool ${tool} NO_CACHE)
-  if(tool STREQUAL "iconv" AND COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
-    # written below
-  elseif(_counted_string_tool)
+  if(_counted_string_tool)
     _counted_string_shell_quote(_counted_string_tool "${_counted_string_tool}")
     _counted_string_script(${COUNTED_STRING_TRANSCRIPT_TOOLS}/${tool}
       "#!/bin/sh\nexec ${_counted_string_tool} \"$@\"\n")
@@ -212,23 +187,6 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows" AND CMAKE_CROSSCOMPILING_EMULATOR)
     ${CMAKE_CROSSCOMPILING_EMULATOR})
 else()
   set(_counted_string_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
-endif()
-
-# With English lines, iconv reads them back into the Chinese ones.
-if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
-  find_program(_counted_string_iconv iconv NO_CACHE)
-  _counted_string_shell_quote(_counted_string_iconv "${_counted_string_iconv}")
-  set(_counted_string_filter "")
-  foreach(word IN ITEMS ${COUNTED_STRING_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/transcript.py
-                        --to-chinese ${COUNTED_STRING_GLOSSARY})
-    _counted_string_shell_quote(word "${word}")
-    string(APPEND _counted_string_filter " ${word}")
-  endforeach()
-  _counted_string_script(${COUNTED_STRING_TRANSCRIPT_TOOLS}/iconv "#!${COUNTED_STRING_BASH}
-# iconv, then each English trace line read as the Chinese one it stands for.
-set -o pipefail
-${_counted_string_iconv} \"$@\" |${_counted_string_filter}
-")
 endif()
 
 function(counted_string_add_programs)
@@ -267,6 +225,12 @@ function(_counted_string_write_runner)
   if(_counted_string_no_transcripts)
     return()
   endif()
+  if(_counted_string_english)
+    # Each transcript's English form: its path, a tab, the form's path.
+    get_property(map GLOBAL PROPERTY COUNTED_STRING_ENGLISH_FORMS)
+    string(REPLACE ";" "" map "${map}")
+    file(WRITE ${_counted_string_path_dir}/english.map "${map}")
+  endif()
   get_property(folders GLOBAL PROPERTY COUNTED_STRING_PROGRAM_FOLDERS)
   list(REMOVE_DUPLICATES folders)
   foreach(folder IN LISTS folders)
@@ -283,9 +247,9 @@ function(_counted_string_write_runner)
   _counted_string_shell_quote(PATHS "${_counted_string_config_dir}")
   _counted_string_shell_quote(TOOLS "${COUNTED_STRING_TRANSCRIPT_TOOLS}")
   _counted_string_shell_quote(ENCODING "${COUNTED_STRING_OUTPUT_ENCODING}")
-  set(GLOSSARY "''")
-  if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
-    _counted_string_shell_quote(GLOSSARY "${COUNTED_STRING_GLOSSARY}")
+  set(RENDERED "''")
+  if(_counted_string_english)
+    _counted_string_shell_quote(RENDERED "${_counted_string_path_dir}/english.map")
   endif()
   _counted_string_shell_quote(BUILD "${PROJECT_BINARY_DIR}")
   _counted_string_shell_quote(CMAKE "${CMAKE_COMMAND}")
@@ -306,8 +270,10 @@ function(_counted_string_write_runner)
 # programs, `solution` for the model solutions. --update takes each
 # program's new output into its transcript: an exercise's from its model
 # solution, which a file in a folder of the exercises is, and any other's
-# from the build's programs.
+# from the build's programs. A build with English lines runs each transcript
+# of the tree in the English form it renders, and updates none.
 paths=@PATHS@
+rendered=@RENDERED@
 update=
 first=
 while :; do
@@ -350,16 +316,35 @@ fi
 folders() {
   while IFS= read -r folder; do printf '%s:' "$folder"; done <"$paths/$1.path"
 }
+if [ -n "$rendered" ]; then
+  n=$#
+  while [ "$n" -gt 0 ]; do
+    file=$1
+    shift
+    n=$((n - 1))
+    case $file in
+      *.t)
+        whole=$(cd "$(dirname "$file")" 2>/dev/null && pwd -P)/$(basename "$file")
+        while IFS='	' read -r source english; do
+          if [ "$source" = "$whole" ]; then file=$english; fi
+        done <"$rendered"
+        ;;
+    esac
+    set -- "$@" "$file"
+  done
+fi
 COUNTED_STRING_OUTER_PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
 PATH=${first:+$(folders "$first")}$(folders programs)@TOOLS@
 TRACE_ENCODING=@ENCODING@
-COUNTED_STRING_GLOSSARY=@GLOSSARY@
-export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING COUNTED_STRING_GLOSSARY
+COUNTED_STRING_RENDERED=$rendered
+export COUNTED_STRING_OUTER_PATH PATH TRACE_ENCODING COUNTED_STRING_RENDERED
 exec @CRAM@$update "$@"
 ]=] runner @ONLY)
   _counted_string_script(${COUNTED_STRING_TRANSCRIPT_RUNNER} "${runner}")
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _counted_string_write_runner)
+
+
 
 # Notes transcripts as added, for the check that every transcript of the tree
 # is a test.
@@ -371,7 +356,12 @@ function(_counted_string_note_transcripts)
 endfunction()
 
 function(counted_string_add_transcripts group)
-  cmake_parse_arguments(PARSE_ARGV 1 transcript "" "NAME;PROGRAMS_IN" "ENVIRONMENT;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 transcript "AS_WRITTEN;ALL_ENGLISH" "NAME;PROGRAMS_IN"
+    "ENVIRONMENT;PROPERTIES")
+  set(all_english "")
+  if(transcript_ALL_ENGLISH)
+    set(all_english ALL_ENGLISH)
+  endif()
   set(files ${transcript_UNPARSED_ARGUMENTS})
   if(NOT files)
     file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.t)
@@ -386,6 +376,9 @@ function(counted_string_add_transcripts group)
     get_filename_component(name ${file} NAME_WLE)
     if(transcript_NAME)
       set(name ${transcript_NAME})
+    endif()
+    if(NOT transcript_AS_WRITTEN)
+      counted_string_english_form(${file} form ${all_english})
     endif()
     add_test(NAME ${group}.${name} COMMAND ${COUNTED_STRING_TRANSCRIPT_RUNNER} ${first} ${file})
     set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 120 LABELS ${group}

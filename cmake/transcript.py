@@ -23,14 +23,10 @@
 # (status 126 or 127, "not found"), which is a fault to mend, not an output
 # to keep.
 #
-# In a build with English trace lines, COUNTED_STRING_GLOSSARY names the
-# glossary whose table pairs each Chinese line with the English one: the
-# transcripts' iconv reads the English lines as the Chinese ones through
-#
-#   python3 transcript.py --to-chinese GLOSSARY
-#
-# so that a transcript is compared in its Chinese form, and here a failed
-# transcript's difference is shown in English. Such a build updates no
+# In a build with English trace lines, COUNTED_STRING_RENDERED names the
+# list of the transcripts it renders into English, each the path of the
+# Chinese one, a tab, and the path of its English form: a form runs with the
+# TESTDIR of the transcript it was made from. Such a build updates no
 # transcript, which would then hold English lines where it holds Chinese.
 import importlib
 import os
@@ -66,67 +62,28 @@ def _needs_escape(line):
     return False
 
 
-def _glossary(path):
-    """The pairs (Chinese, English) of the glossary's table, the rows after its
-    header and separator, each of the form | Chinese | meaning | English |."""
-    with open(path, encoding="utf-8") as file:
-        rows = [line.strip() for line in file if line.startswith("|")]
-    pairs = {}
-    for row in rows[2:]:
-        cells = [cell.strip() for cell in row.strip("|").split("|")]
-        pairs[cells[0]] = cells[-1]
-    return pairs
+def _sources():
+    """The transcripts that this build's English forms were made from, by the
+    forms' paths."""
+    path = os.environ.get("COUNTED_STRING_RENDERED")
+    if not path:
+        return {}
+    with open(path, "rb") as file:
+        pairs = [line.rstrip(b"\n").split(b"\t") for line in file if b"\t" in line]
+    return {english: source for source, english in pairs}
 
 
-# The mark between a MovableString's number and its source's, which the
-# glossary pairs with the English one as it pairs the words.
-_FROM = "←"
-
-
-def _replacing(pairs):
-    """A function that replaces each key of `pairs` in a text by its value,
-    the longest key first."""
-    pattern = re.compile("|".join(map(re.escape, sorted(pairs, key=len, reverse=True))))
-    return lambda text: pattern.sub(lambda found: pairs[found.group(0)], text)
-
-
-def _to_chinese(path):
-    """Copies standard input to standard output, each trace line at the end of
-    a line read from English into the Chinese it stands for."""
-    chinese = {english: chinese for chinese, english in _glossary(path).items()}
-    arrow = {chinese.pop(english): english for english in list(chinese) if chinese[english] == _FROM}
-    words = "|".join(map(re.escape, sorted(chinese, key=len, reverse=True)))
-    marks = "|".join(map(re.escape, arrow.values()))
-    trace = re.compile(rf"(.*?)({words})((?: #\d+)(?: (?:{marks}) #\d+| #\d+)?)?")
-    text = sys.stdin.buffer.read().decode("utf-8", "surrogateescape")
-    for line in text.splitlines(True):
-        body = line.rstrip("\n")
-        end = line[len(body):]
-        found = trace.fullmatch(body)
-        if found:
-            numbers = found.group(3) or ""
-            for mark, english in arrow.items():
-                numbers = numbers.replace(english, mark)
-            body = found.group(1) + chinese[found.group(2)] + numbers
-        sys.stdout.buffer.write((body + end).encode("utf-8", "surrogateescape"))
-    return 0
-
-
-def _in_english(glossary):
-    """A function that shows a line of a difference with the English lines."""
-    to_english = _replacing(_glossary(glossary))
-
-    def shown(line):
-        return to_english(line.decode("utf-8", "surrogateescape")).encode("utf-8", "surrogateescape")
-
-    return shown
+_source = [None]  # the transcript that the one running was made from, if any
 
 
 def _execute(execute):
     """Wraps cram's `execute` so that the shell reads its commands from a file
-    and its standard input is closed."""
+    and its standard input is closed, and an English form's TESTDIR is its
+    source's."""
 
     def run(args, stdin=None, **kwargs):
+        if _source[0] is not None and kwargs.get("env") is not None:
+            kwargs["env"]["TESTDIR"] = os.fsdecode(os.path.dirname(_source[0]))
         if args[-1:] != ["-"] or stdin is None:
             return execute(args, stdin=stdin, **kwargs)
         with tempfile.NamedTemporaryFile(prefix="commands-", dir=os.environ.get("CRAMTMP")) as script:
@@ -141,23 +98,24 @@ _checked_nothing = []
 _differing = {}  # path: (expected lines, actual lines), for --update
 
 
-def _checking_runtests(runtests, shown):
+def _checking_runtests(runtests):
     """Wraps cram's runner so that a transcript that checked nothing is noted,
-    each line of a difference is shown through `shown`, and a differing
-    output is kept in cram's temporary folder, where cram removes it, and
-    noted for --update."""
+    a differing output is kept in cram's temporary folder, where cram removes
+    it, and noted for --update, and an English form runs with its source's
+    TESTDIR."""
+    sources = _sources()
 
     def run(paths, tmpdir, *args, **kwargs):
         for number, (path, test) in enumerate(runtests(paths, tmpdir, *args, **kwargs)):
 
             def checked(test=test, path=path):
+                _source[0] = sources.get(os.path.abspath(path))
                 refout, postout, diff = test()
                 commands = [line for line in refout or [] if line.startswith(b"  $ ")]
                 if postout is None or not commands:
                     _checked_nothing.append(path.decode(errors="replace"))
                 if diff:
                     _differing[path] = (refout, postout)
-                    diff = [shown(line) for line in diff]
                 return refout, postout, diff
 
             yield os.path.join(tmpdir, b"%d-" % number + os.path.basename(path)), checked
@@ -194,8 +152,6 @@ def _update(path):
 
 
 def main(args):
-    if args[:1] == ["--to-chinese"] and len(args) == 2:
-        return _to_chinese(args[1])
     hooks = {"cram._test._needescape": (_test, "_needescape"),
              "cram._test.execute": (_test, "execute"),
              "cram._main.runtests": (_main, "runtests"),
@@ -213,16 +169,14 @@ def main(args):
            for arg in args):
         print("transcript.py: take a new output in with --update", file=sys.stderr)
         return 2
-    glossary = os.environ.get("COUNTED_STRING_GLOSSARY")
-    if glossary and update:
-        print("transcript.py: a build with English trace lines updates no transcript: the "
-              "transcripts hold the Chinese lines; update it from a Chinese build",
+    if os.environ.get("COUNTED_STRING_RENDERED") and update:
+        print("transcript.py: a build with English trace lines updates no transcript: it "
+              "renders each from the Chinese lines it holds; update it in a Chinese build",
               file=sys.stderr)
         return 2
-    shown = _in_english(glossary) if glossary else (lambda line: line)
     _test._needescape = _needs_escape
     _test.execute = _execute(_test.execute)
-    _main.runtests = _checking_runtests(_main.runtests, shown)
+    _main.runtests = _checking_runtests(_main.runtests)
     os.environ.pop("CRAM", None)
     bash = shutil.which("bash") or "/bin/bash"
     status = cram.main(["--shell=" + bash, "--shell-opts=-o pipefail"] + args)

@@ -6,12 +6,21 @@
 #
 #   cmake [-D EXERCISE=<name>] [-D OUT=<folder>] -P handouts.cmake
 #
+# Run the copy that a build writes into its folder (exercises/handouts.cmake)
+# or that the package installs (share/counted_string/exercises/): beside it
+# are the targets in that build's language and the glossary of its lines.
 # OUT is `handouts` in the current folder unless given. A folder made here
-# builds with an installed counted-string, or with the build folder of a
-# clone (CMAKE_PREFIX_PATH names either), under any name it is given.
+# builds with that installed counted-string, or with that build folder
+# (CMAKE_PREFIX_PATH names either), under any name it is given.
 cmake_minimum_required(VERSION 3.25)
 
 set(exercises ${CMAKE_CURRENT_LIST_DIR})
+if(NOT EXISTS ${exercises}/template/glossary.md)
+  message(FATAL_ERROR "Make the handouts with the copy of handouts.cmake in a build folder "
+    "(build/<preset>/exercises/handouts.cmake) or in an install "
+    "(share/counted_string/exercises/handouts.cmake): beside it are the targets in its build's "
+    "language, and the glossary of its lines.")
+endif()
 if(NOT OUT)
   set(OUT handouts)
 endif()

@@ -8,7 +8,8 @@
 // given; a range-for over a member of a temporary, reached through a
 // function. Each use after the end reads a released buffer. That is
 // undefined behaviour: run this program only under valgrind, which reports
-// each invalid read and lets it go on.
+// each place of an invalid read once, however often it reads there, and lets
+// the program go on.
 #include <counted/movable_string.hpp>
 
 #include <array>

@@ -1,7 +1,7 @@
 A reference is another name for an object that lives elsewhere; it does not
 keep that object alive. Each of the three forms here binds a reference to a
 temporary string, or to one inside a temporary, and the string ends, with
-its line (析构函数, "destructor"), before the reference is used: each use
+its line (析构函数), before the reference is used: each use
 follows a `-- read` line, and each of those lines comes after the end of the
 string it reads. g++ 12 and clang 14 build the program with every warning
 this project turns on, as errors, and say nothing. (g++ does look for
@@ -78,11 +78,11 @@ each stack is this program's part.
   析构函数 #2
   -- read kept
   ==pid== Invalid read of size 1
-  ==pid==    at 0x...: main (dangling.cpp:59)
+  ==pid==    at 0x...: main (dangling.cpp:60)
   ==pid==  Address 0x... is 0 bytes inside a block of size 5 free'd
-  ==pid==    by 0x...: main (dangling.cpp:57)
+  ==pid==    by 0x...: main (dangling.cpp:58)
   ==pid==  Block was alloc'd at
-  ==pid==    by 0x...: main (dangling.cpp:57)
+  ==pid==    by 0x...: main (dangling.cpp:58)
   ==pid==
   kept begins with a
   -- const Caption caption(MovableString("hi"));
@@ -90,11 +90,11 @@ each stack is this program's part.
   析构函数 #3
   -- read caption.text()
   ==pid== Invalid read of size 1
-  ==pid==    at 0x...: main (dangling.cpp:66)
+  ==pid==    at 0x...: main (dangling.cpp:67)
   ==pid==  Address 0x... is 0 bytes inside a block of size 3 free'd
-  ==pid==    by 0x...: main (dangling.cpp:63)
+  ==pid==    by 0x...: main (dangling.cpp:64)
   ==pid==  Block was alloc'd at
-  ==pid==    by 0x...: main (dangling.cpp:63)
+  ==pid==    by 0x...: main (dangling.cpp:64)
   ==pid==
   caption.text() begins with h
   -- for (const MovableString& member : makeTeam().getNames())
@@ -104,14 +104,14 @@ each stack is this program's part.
   析构函数 #4
   -- read member
   ==pid== Invalid read of size 1
-  ==pid==    at 0x...: main (dangling.cpp:73)
+  ==pid==    at 0x...: main (dangling.cpp:74)
   ==pid==  Address 0x... is 0 bytes inside a block of size 4 free'd
-  ==pid==    by 0x...: (anonymous namespace)::Team::~Team() (dangling.cpp:36)
-  ==pid==    by 0x...: main (dangling.cpp:70)
+  ==pid==    by 0x...: (anonymous namespace)::Team::~Team() (dangling.cpp:37)
+  ==pid==    by 0x...: main (dangling.cpp:71)
   ==pid==  Block was alloc'd at
-  ==pid==    by 0x...: (anonymous namespace)::Team::Team(char const*, char const*) (dangling.cpp:39)
-  ==pid==    by 0x...: (anonymous namespace)::makeTeam() (dangling.cpp:46)
-  ==pid==    by 0x...: main (dangling.cpp:70)
+  ==pid==    by 0x...: (anonymous namespace)::Team::Team(char const*, char const*) (dangling.cpp:40)
+  ==pid==    by 0x...: (anonymous namespace)::makeTeam() (dangling.cpp:47)
+  ==pid==    by 0x...: main (dangling.cpp:71)
   ==pid==
   member begins with a
   -- read member

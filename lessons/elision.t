@@ -6,7 +6,7 @@ turns off every elision that the language allows but does not require.
 
 `MovableString a = MovableString("a");` initialises `a` from a prvalue, a
 temporary not yet made. Since C++17 the prvalue is not made first and then
-moved: it is `a`, built once (构造函数, "constructor"). `temporary()` returns
+moved: it is `a`, built once (构造函数). `temporary()` returns
 a prvalue, and `b = temporary()` builds `b` once in the same way, inside the
 function. There is no move to leave out, so -fno-elide-constructors cannot
 bring one back: both builds show one 构造函数 for each.
@@ -17,7 +17,7 @@ it, and g++ and clang do it even without optimisation: in `elision`, one
 构造函数 again. In `elision_no_elide` `local` is a string of its own (#3);
 the return moves it into `c` (移动构造函数执行... #4 ← #3, one line and no
 character, as MovableString has a move constructor), and `local`, now empty,
-ends as the function returns (析构函数 #3, "destructor"). That build makes
+ends as the function returns (析构函数 #3). That build makes
 four strings where the other makes three, and `c` is #4.
 
   $ elision | iconv -f "$TRACE_ENCODING" -t UTF-8

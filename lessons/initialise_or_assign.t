@@ -2,7 +2,7 @@ Initialising a string from another and assigning one to another both copy
 the characters, but they are not the same work. The program takes the same
 steps with String, then with MovableString.
 
-`a` is built from "hi" (构造函数, "constructor"). `Text b(a);` and
+`a` is built from "hi" (构造函数). `Text b(a);` and
 `Text c = a;` are both copy constructions: 复制构造函数执行... ("copy
 constructor executing"), then one operator[]const执行 for each of the two
 characters read from `a`. Where the source is of the string's own type, as

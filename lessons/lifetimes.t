@@ -1,4 +1,4 @@
-Every MovableString writes a line when it ends (析构函数, "destructor"), and
+Every MovableString writes a line when it ends (析构函数), and
 every line names its string: #1 is the first built in the program, #2 the
 next, and so on.
 

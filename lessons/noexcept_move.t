@@ -4,9 +4,9 @@ declared noexcept, MayThrow's is not, so as far as the language knows it may
 throw. Each gets the same two pushes into an empty std::vector.
 
 The first `emplace_back` builds its element in a new buffer of one
-(构造函数, "constructor"). The second finds that buffer full: the vector
+(构造函数). The second finds that buffer full: the vector
 builds the new element in a buffer of two, brings the old element across,
-and ends the one left behind (析构函数, "destructor"). It brings it across
+and ends the one left behind (析构函数). It brings it across
 with std::move_if_noexcept. Were a move to throw half-way through a growth,
 some elements would already have left the old buffer, and the vector could
 not be put back as it was; a copy leaves the old element whole. So the

@@ -3,7 +3,7 @@ of string in three ways, with the same function templates, for String first
 and then for MovableString.
 
 `temporary()` returns `Text("hi")`, a prvalue: C++17 guarantees that it is
-built once, straight into `a`, so one 构造函数 ("constructor") is all.
+built once, straight into `a`, so one 构造函数 is all.
 
 `namedLocal()` returns a named local string. The language allows the copy to
 be left out here (named return value optimisation) but does not require it;

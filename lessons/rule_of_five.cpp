@@ -9,11 +9,31 @@
 // read, assigned to and used again, which is more than the standard library
 // promises for most of its own types, whose moved-from objects are only
 // "valid but unspecified" unless it says otherwise (a moved-from
-// std::unique_ptr, for one, is null).
+// std::unique_ptr, for one, is null). A class that declares the five as
+// = default, as Tagged does, writes no noexcept: its defaulted moves are
+// noexcept because its member's are, which is what a vector asks of them.
 #include <counted/movable_string.hpp>
 
 #include <iostream>
+#include <type_traits>
 #include <utility>
+
+namespace {
+
+class Tagged {
+ public:
+  explicit Tagged(const char* text) : tag(text) {}
+  Tagged(const Tagged&) = default;
+  Tagged(Tagged&&) = default;
+  Tagged& operator=(const Tagged&) = default;
+  Tagged& operator=(Tagged&&) = default;
+  ~Tagged() = default;
+
+ private:
+  counted::MovableString tag;
+};
+
+}  // namespace
 
 int main() {
   const counted::MovableString a("hi");
@@ -33,6 +53,9 @@ int main() {
   std::cout << "-- b = MovableString(\"new\");\n";
   b = counted::MovableString("new");
   std::cout << "b holds " << b.getText() << '\n';
+
+  std::cout << "is_nothrow_move_constructible_v<Tagged>: " << std::boolalpha
+            << std::is_nothrow_move_constructible_v<Tagged> << '\n';
 
   std::cout << "-- end of main\n";
 }

@@ -19,8 +19,13 @@ both characters of `a` again, and releases the buffer that `c` took from `b`.
 `b = MovableString("new");` assigns from a temporary: the temporary is built
 (#4), the move assignment (operator=移动执行... #2 ← #4) hands its buffer to
 `b`, and the temporary, now empty, ends at the end of the statement
-(析构函数 #4, "destructor"). The moved-from `b` is in use again and holds
+(析构函数 #4). The moved-from `b` is in use again and holds
 "new".
+
+`Tagged`, a class of the lesson's own with a MovableString member, declares
+the five as `= default` and writes no `noexcept`. Its defaulted moves are
+`noexcept` all the same, because its member's are, which is what a vector
+asks of them before it moves them: the trait says so, and builds no string.
 
 At the end of `main` the three locals end, last built first: `c`, `b`, `a`.
 
@@ -42,6 +47,7 @@ At the end of `main` the three locals end, last built first: `c`, `b`, `a`.
   operator=移动执行... #2 ← #4
   析构函数 #4
   b holds new
+  is_nothrow_move_constructible_v<Tagged>: true
   -- end of main
   析构函数 #3
   析构函数 #2
@@ -67,6 +73,7 @@ move.
        │   M◀──────●    move
        │   │   │   x
        │   │   │        > b holds new
+       │   │   │        > is_nothrow_move_constructible_v<Tagged>: true
        │   │   │        -- end of main
        │   │   x
        │   x

@@ -3,7 +3,7 @@ one, the category decides which constructor runs. The program takes the same
 three steps with String, then with MovableString, and then shows with
 MovableString that std::move itself does nothing but a cast.
 
-`a` is built from "hi" (构造函数, "constructor"). `Text b(a);` names `a`, an
+`a` is built from "hi" (构造函数). `Text b(a);` names `a`, an
 lvalue, a string that goes on being used, so it is copied
 (复制构造函数执行..., then one operator[]const执行 per character).
 

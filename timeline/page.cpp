@@ -17,9 +17,12 @@ std::string readable(const Line& line) {
   return line.output + say(*line.said, words);
 }
 
-// A trace line read out in English; nothing for a line of the program's own.
+// A Chinese trace line read out in English; nothing for a line of the
+// program's own, or one already in English.
 std::string inEnglish(const Line& line) {
-  return line.said ? line.output + say(*line.said, Words::kEnglish) : std::string();
+  return line.said && line.said->words != Words::kEnglish
+             ? line.output + say(*line.said, Words::kEnglish)
+             : std::string();
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ std::string svgOf(const Run& run);
 std::string textOf(const Run& run);
 
 // A page of a lesson book, standing alone (page.cpp): the lesson's title and
-// source, its trace as UTF-8 text, each trace line read out in English
-// beside it, and its picture, or a note where the run built no string.
+// source, its trace as UTF-8 text, each Chinese trace line read out in
+// English beside it (an English one is shown once), and its picture, or a
+// note where the run built no string.
 std::string pageOf(const Run& run, const std::string& title, const std::string& source);
 
 }  // namespace timeline

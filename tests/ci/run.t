@@ -19,7 +19,7 @@ with no machine to install: apt-get and wine do nothing.
   $ cat ran
   run-blocks README.md docs/teaching.md
   row dev-rest
-  row english
+  row dev-english
   row sanitize
   row libcxx
   row cxx20

@@ -45,7 +45,7 @@ transcript.py, which does the updating, runs alone. A line of UTF-8 text
 comes in as that text; only a control character, or a byte that is not
 UTF-8, comes in escaped.
 
-  $ update() { COUNTED_STRING_GLOSSARY= $PYTHON "$TRANSCRIPT_PY" --update "$@" > /dev/null; }
+  $ update() { COUNTED_STRING_RENDERED= $PYTHON "$TRANSCRIPT_PY" --update "$@" > /dev/null; }
   $ printf '%s\n' 'Two lines.' '' '  $ printf "构造函数 #1\n\033[0m\n"' '  out of date' > lines.t
   $ update lines.t
   transcript.py: took the new output into lines.t
@@ -90,20 +90,19 @@ transcript as it was, and says why.
     [126]
   status 1
 
-A build with English trace lines runs the same transcripts: there, the
-transcripts' iconv reads each English line at the end of a line as the
-Chinese one that the glossary pairs it with, and leaves other lines alone.
-Such a build updates no transcript, which would then hold English lines.
+A build with English trace lines runs each transcript of the tree in the
+English form that it renders from it, with the TESTDIR of the transcript it
+came from, as the list in $COUNTED_STRING_RENDERED pairs them; and it updates
+no transcript, which would then hold English lines where it holds Chinese.
 
-  $ printf '%s\n' 'text constructor' 'first: operator[] const' 'move constructor #4 <- #3' 'swap #1 #2' 'a copy assignment, spelt out' |
-  > $PYTHON "$TRANSCRIPT_PY" --to-chinese "$GLOSSARY"
-  构造函数
-  first: operator[]const执行
-  移动构造函数执行... #4 ← #3
-  swap执行 #1 #2
-  a copy assignment, spelt out
-  $ COUNTED_STRING_GLOSSARY="$GLOSSARY" $PYTHON "$TRANSCRIPT_PY" --update lines.t
-  transcript.py: a build with English trace lines updates no transcript: the transcripts hold the Chinese lines; update it from a Chinese build
+  $ mkdir source form
+  $ printf '%s\n' '  $ basename "$TESTDIR"' '  source' > form/here.t
+  $ printf '%s\t%s\n' "$PWD/source/here.t" "$PWD/form/here.t" > forms
+  $ COUNTED_STRING_RENDERED=forms $PYTHON "$TRANSCRIPT_PY" form/here.t
+  .
+  # Ran 1 tests, 0 skipped, 0 failed.
+  $ COUNTED_STRING_RENDERED=forms $PYTHON "$TRANSCRIPT_PY" --update lines.t
+  transcript.py: a build with English trace lines updates no transcript: it renders each from the Chinese lines it holds; update it in a Chinese build
   [2]
 
 The runner refuses what would take the wrong program's output in: an

@@ -1,18 +1,18 @@
-A teacher makes the folder of an exercise to hand out, from a clone or from
-the installed package, and a student checks the work in it with the command
-its task gives, under whatever name the folder now has. The folder holds the
-task, the starting program, the target and the build that checks them, and
-nothing of the model solution.
+A teacher makes the folder of an exercise to hand out, from a build folder
+or from the installed package, and a student checks the work in it with the
+command its task gives, under whatever name the folder now has. The folder
+holds the task, the starting program, the target and the build that checks
+them, and nothing of the model solution.
 
-  $ cmake -D EXERCISE=reserve -D OUT=from-clone -P "$SOURCE_DIR/exercises/handouts.cmake"
-  -- Made */from-clone/reserve (glob)
-  $ ls from-clone/reserve
+  $ cmake -D EXERCISE=reserve -D OUT=from-build -P "$BUILD_DIR/exercises/handouts.cmake"
+  -- Made */from-build/reserve (glob)
+  $ ls from-build/reserve
   CMakeLists.txt
   CMakePresets.json
   README.md
   reserve.cpp
   reserve.t
-  $ mv from-clone/reserve my-reserve
+  $ mv from-build/reserve my-reserve
   $ cd my-reserve
 
 Its README holds the task, then the command that checks it, which is what
@@ -22,6 +22,14 @@ the student runs here, all of its block, and what the lines say:
   3
   $ grep -n '@[A-Za-z_]*@' README.md
   [1]
+
+It is in the build's language: from a build with English lines, its README
+and its target hold English alone (but its glossary, which pairs the lines
+with the Chinese ones), and no advice for GBK lines.
+
+  $ sed '/^## What the lines say$/,$d' README.md > task
+  $ if [ "$TRACE_ENCODING" = ASCII ] && LC_ALL=C grep -q '[^ -~]' task reserve.t; then echo "not English alone"; fi
+  $ if [ "$TRACE_ENCODING" = ASCII ] && grep -q 'GBK\|iconv' README.md; then echo "advice for GBK"; fi
   $ check=$(sed -n '/^```sh$/,/^```$/p' README.md | sed '1d;$d')
   $ echo "$check"
   cmake --workflow --preset check
@@ -29,16 +37,16 @@ the student runs here, all of its block, and what the lines say:
 Before the work is done, the check fails, and the lines that count each
 operation show what runs too often: here, in `reserve`, the twelve copy
 constructions of a growing vector, where the target has five, each with 2
-characters read. The folder builds with the clone's build, which
-CMAKE_PREFIX_PATH names.
+characters read. The folder builds with the build folder it came from,
+which CMAKE_PREFIX_PATH names.
 
   $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
   [8]
-  $ grep -o '^[-+]  *[0-9][0-9]*' check.log
-  -       10
+  $ grep -o '^[-+]  *[0-9][0-9]*' check.log | sort
+  +       12
   +       24
   -        5
-  +       12
+  -       10
 
 With the work done (here, the model solution), the same command passes.
 
@@ -57,10 +65,10 @@ the signal.
   $ sed -i -e 's/^#include <vector>$/&\n#include <cstdlib>/' -e 's/^    greetings.push_back(greeting);$/&\n    if (i == 2) {\n      std::cout << "\\xff\\n";\n      std::abort();\n    }/' reserve.cpp
   $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
   [8]
-  $ grep -v ' Done ' check.log | grep -o '^+  *[0-9][0-9]*'
+  $ grep -v ' Done ' check.log | grep -o '^+  *[0-9][0-9]*' | sort
   +        1
-  +        6
   +        3
+  +        6
   $ grep -o 'Aborted\|\[134\]' check.log | sort -u
   Aborted
   [134]
@@ -73,8 +81,15 @@ not there is no handout:
   $ CMAKE_PREFIX_PATH="$BUILD_DIR" cmake -S my-reserve -B second 2>&1 | grep -o 'holds 2\.'
   holds 2.
   [1]
-  $ cmake -D EXERCISE=nowhere -P "$SOURCE_DIR/exercises/handouts.cmake" 2>&1 | grep -o 'No exercise nowhere'
+  $ cmake -D EXERCISE=nowhere -P "$BUILD_DIR/exercises/handouts.cmake" 2>&1 | grep -o 'No exercise nowhere'
   No exercise nowhere
+  [1]
+
+The copy of handouts.cmake in the sources has no build beside it, and says
+which to use:
+
+  $ cmake -D EXERCISE=reserve -P "$SOURCE_DIR/exercises/handouts.cmake" 2>&1 | grep -o 'with the copy of handouts.cmake in a build folder'
+  with the copy of handouts.cmake in a build folder
   [1]
 
 The installed package makes the same folders: one for each exercise unless

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "command.hpp"
+#include "english_words.hpp"
 #include "picture.hpp"
 #include "text.hpp"
 #include "trace.hpp"
 
 namespace {
+
+using counted_test::english;
 
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t found = 0;
@@ -94,15 +97,19 @@ TEST(TimelinePage, ReadsAGbkTraceAsUtf8AndOutInEnglish) {
   EXPECT_EQ(cells(page, ""),
             (std::vector<std::string>{"-- a &amp; b", "构造函数 #1", "&lt;b&gt;: 析构函数 #1"}));
   EXPECT_EQ(cells(page, "english"),
-            (std::vector<std::string>{"", "text constructor #1", "&lt;b&gt;: destructor #1"}));
+            (std::vector<std::string>{"", english("text") + " #1",
+                                      "&lt;b&gt;: " + english("destructor") + " #1"}));
   EXPECT_EQ(page.find(kReplacement), std::string::npos);
 }
 
-TEST(TimelinePage, ReadsOutAnEnglishTraceInEnglish) {
-  const std::string page = timeline::pageOf(
-      timeline::read("text constructor #1\ncopy constructor #2 <- #1\n"), "english", "");
-  EXPECT_EQ(cells(page, "english"),
-            (std::vector<std::string>{"text constructor #1", "copy constructor #2 &lt;- #1"}));
+TEST(TimelinePage, ShowsAnEnglishTraceOnce) {
+  const std::string text = english("text") + " #1";
+  const std::string copy = english("copy") + " #2 " + english("from") + " #1";
+  const std::string page =
+      timeline::pageOf(timeline::read(text + "\n" + copy + "\n"), "english", "");
+  EXPECT_EQ(cells(page, ""),
+            (std::vector<std::string>{timeline::escaped(text), timeline::escaped(copy)}));
+  EXPECT_EQ(cells(page, "english"), (std::vector<std::string>{"", ""}));
 }
 
 TEST(TimelinePage, ShowsACrLfSourceLineByLine) {

@@ -6,9 +6,12 @@
 #include <variant>
 
 #include "drawing.hpp"
+#include "english_words.hpp"
 #include "trace.hpp"
 
 namespace {
+
+using counted_test::english;
 
 // A trace's events as one line of text each, in the order of the run, for
 // comparing two readings at a glance.
@@ -65,18 +68,14 @@ const char* const kGbk =
     "operator=\xD6\xB4\xD0\xD0...\n"
     "operator[]const\xD6\xB4\xD0\xD0\n"
     "\xCE\xF6\xB9\xB9\xBA\xAF\xCA\xFD #2\n";  // 析构函数
-const char* const kEnglish =
-    "-- a copy\n"
-    "text constructor #1\n"
-    "copy constructor #2 <- #1\n"
-    "operator[] const #1\n"
-    "operator[] const #1\n"
-    "swap #1 #2\n"
-    "holds: move assignment #1 <- #2\n"
-    "text constructor\n"
-    "copy assignment\n"
-    "operator[] const\n"
-    "destructor #2\n";
+std::string englishTrace() {
+  const std::string from = " " + english("from") + " #";
+  return "-- a copy\n" + english("text") + " #1\n" + english("copy") + " #2" + from + "1\n" +
+         english("const-index") + " #1\n" + english("const-index") + " #1\n" + english("swap") +
+         " #1 #2\nholds: " + english("move-assign") + " #1" + from + "2\n" + english("text") +
+         "\n" + english("assign") + "\n" + english("const-index") + "\n" + english("destructor") +
+         " #2\n";
+}
 const char* const kEvents =
     "1 statement a copy\n"
     "2 t #1\n"
@@ -91,7 +90,7 @@ const char* const kEvents =
 TEST(TimelineRead, HearsEveryBuildsWordsAlike) {
   EXPECT_EQ(eventsOf(kUtf8), kEvents);
   EXPECT_EQ(eventsOf(kGbk), kEvents);
-  EXPECT_EQ(eventsOf(kEnglish), kEvents);
+  EXPECT_EQ(eventsOf(englishTrace()), kEvents);
 }
 
 TEST(TimelineRead, KeepsEachStringsRow) {
