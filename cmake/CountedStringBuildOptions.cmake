@@ -20,6 +20,28 @@ else()
   set(COUNTED_STRING_OUTPUT_ENCODING ${COUNTED_STRING_TRACE_ENCODING})
 endif()
 
+# Source lines (string/src/source_lines.cpp) need libbacktrace, which GCC
+# ships: its library beside GCC's own, its header in GCC's include folder.
+# COUNTED_STRING_BACKTRACE is the library where it was found.
+set(COUNTED_STRING_BACKTRACE "")
+if(COUNTED_STRING_SOURCE_LINES AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$"
+   AND NOT WIN32 AND NOT APPLE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
+    OUTPUT_VARIABLE library OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  get_filename_component(include ${library} DIRECTORY)
+  set(COUNTED_STRING_BACKTRACE_INCLUDE ${include}/include)
+  if(IS_ABSOLUTE "${library}" AND EXISTS ${library}
+     AND EXISTS ${COUNTED_STRING_BACKTRACE_INCLUDE}/backtrace.h)
+    file(REAL_PATH ${library} COUNTED_STRING_BACKTRACE)
+  else()
+    message(STATUS "No source lines: ${CMAKE_CXX_COMPILER} has no libbacktrace")
+  endif()
+elseif(COUNTED_STRING_SOURCE_LINES)
+  message(STATUS "No source lines: they need libbacktrace with GCC or clang on Linux")
+else()
+  message(STATUS "No source lines: COUNTED_STRING_SOURCE_LINES is off")
+endif()
+
 set(_counted_string_gnu_like "$<CXX_COMPILER_ID:GNU,Clang,AppleClang>")
 
 if(COUNTED_STRING_BUILD_FUZZERS AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -5,10 +5,15 @@
 #include <string_view>
 
 #include "buffer.hpp"
+#include "source_lines.hpp"
 #include "trace_texts.hpp"
 
 namespace counted {
 namespace {
+
+// Trace lines end in their place in the program where the environment asks
+// (source_lines.hpp).
+[[maybe_unused]] const bool sourceLines = detail::installSourceLines();
 
 // Writes a trace line as raw bytes: no padding from the caller's width, no
 // flush, so the caller's formatting state is left for the caller's own output.

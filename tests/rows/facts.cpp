@@ -18,6 +18,7 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 #include "trace_texts.hpp"
@@ -97,6 +98,32 @@ const char* libraryKind() {
 #endif
 }
 
+// Whether a trace line names its place in this program, where
+// COUNTED_STRING_SOURCE_LINES asks: std::cout's descriptor is sent to a file
+// of its own while the library writes one line through std::cout.
+const char* sourceLines() {
+#if defined(_WIN32)
+  return "no";
+#else
+  std::FILE* const kept = std::tmpfile();
+  const int out = dup(STDOUT_FILENO);
+  if (kept == nullptr || out < 0 || !std::cout.flush() || std::fflush(stdout) != 0 ||
+      dup2(fileno(kept), STDOUT_FILENO) < 0) {
+    return "unknown";
+  }
+  { const counted::String text("x"); }
+  std::cout.flush();
+  std::fflush(stdout);
+  dup2(out, STDOUT_FILENO);
+  close(out);
+  std::rewind(kept);
+  std::string written(256, '\0');
+  written.resize(std::fread(written.data(), 1, written.size(), kept));
+  std::fclose(kept);
+  return written.find(" @ ") != std::string::npos ? "yes" : "no";
+#endif
+}
+
 const char* optimised() {
 #if defined(__OPTIMIZE__) || (defined(_MSC_VER) && defined(NDEBUG))
   return "yes";
@@ -134,5 +161,6 @@ int main() {
             << "library: " << libraryKind() << '\n'
             << "optimised: " << optimised() << '\n'
             << "sanitizers: " << sanitizers() << '\n';
+  std::cout << "source lines: " << sourceLines() << '\n';
   return std::cout ? 0 : 1;
 }

@@ -22,5 +22,5 @@ without it, and in CI its group's test <group>.machine fails.
   >     END { for (g in off) if (off[g] == all[g]) print g ".*"; else print substr(names[g], 2) }
   >   ' tests - | tr ' ' '\n' | sort | awk '{ printf "%s%s", (NR > 1 ? ", " : ""), $0 }'
   > }
-  $ { counted-string-facts; echo "not run: $(not_run)"; } > facts
+  $ { COUNTED_STRING_SOURCE_LINES=1 counted-string-facts 2> /dev/null; echo "not run: $(not_run)"; } > facts
   $ row | diff - facts
