@@ -53,8 +53,8 @@ bool startsWith(std::string_view text, std::string_view start) {
 bool ofTheTypes(std::string_view function) {
   for (const std::string_view start :
        {"_ZN7counted6String", "_ZNK7counted6String", "_ZN7counted13MovableString",
-        "_ZNK7counted13MovableString", "_ZN7counted4swap", "counted::String::",
-        "counted::MovableString::", "counted::swap"}) {
+        "_ZNK7counted13MovableString", "_ZN7counted4swap",
+        "counted::String::", "counted::MovableString::", "counted::swap"}) {
     if (startsWith(function, start)) {
       return true;
     }
@@ -104,12 +104,12 @@ const char* programFile() {
   const std::string_view path(exe.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
   const std::string_view name = path.substr(path.rfind('/') + 1);
   return startsWith(name, "ld-linux") || startsWith(name, "ld.so") ? program_invocation_name
-                                                                    : nullptr;
+                                                                   : nullptr;
 }
 
 backtrace_state* state() {
-  static backtrace_state* const made =
-      backtrace_create_state(programFile(), 1, [](void*, const char*, int) {}, nullptr);
+  static backtrace_state* const made = backtrace_create_state(
+      programFile(), 1, [](void*, const char*, int) {}, nullptr);
   return made;
 }
 
@@ -193,8 +193,9 @@ class SourceLines final : public std::streambuf {
 
  protected:
   int_type overflow(int_type c) override {
-    return traits_type::eq_int_type(c, traits_type::eof()) ? traits_type::not_eof(c)
-                                                           : inner_->sputc(traits_type::to_char_type(c));
+    return traits_type::eq_int_type(c, traits_type::eof())
+               ? traits_type::not_eof(c)
+               : inner_->sputc(traits_type::to_char_type(c));
   }
 
   std::streamsize xsputn(const char* s, std::streamsize n) override {
