@@ -8,9 +8,10 @@
 #if COUNTED_STRING_HAS_BACKTRACE
 #include <backtrace.h>
 #include <dlfcn.h>
-#include <errno.h>  // program_invocation_name
 #include <unistd.h>
+#include <cerrno>  // program_invocation_name
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -51,15 +52,12 @@ bool startsWith(std::string_view text, std::string_view start) {
 // A function of the types' own, whose lines are the trace lines: a member of
 // String or MovableString, or the free swap, by its mangled or its plain name.
 bool ofTheTypes(std::string_view function) {
-  for (const std::string_view start :
-       {"_ZN7counted6String", "_ZNK7counted6String", "_ZN7counted13MovableString",
-        "_ZNK7counted13MovableString", "_ZN7counted4swap",
-        "counted::String::", "counted::MovableString::", "counted::swap"}) {
-    if (startsWith(function, start)) {
-      return true;
-    }
-  }
-  return false;
+  constexpr std::array<std::string_view, 8> kStarts = {
+      "_ZN7counted6String",          "_ZNK7counted6String", "_ZN7counted13MovableString",
+      "_ZNK7counted13MovableString", "_ZN7counted4swap",    "counted::String::",
+      "counted::MovableString::",    "counted::swap"};
+  return std::any_of(kStarts.begin(), kStarts.end(),
+                     [&](std::string_view start) { return startsWith(function, start); });
 }
 
 // Any function of the library's, the types' and their helpers alike.
@@ -79,6 +77,7 @@ bool systemFile(std::string_view file) {
 // Code of a library of the system's, by the file it was loaded from.
 bool inSystemLibrary(std::uintptr_t pc) {
   Dl_info info{};
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): an address of code, as dladdr takes it
   if (dladdr(reinterpret_cast<void*>(pc), &info) == 0 || info.dli_fname == nullptr) {
     return false;
   }
@@ -257,10 +256,10 @@ bool install() noexcept {
                  std::getenv(kVariable));
     return true;
   }
-  // Built in storage of its own and never destroyed, so that std::cout can
-  // still use it as the program ends.
-  alignas(SourceLines) static unsigned char storage[sizeof(SourceLines)];
   try {
+    // Built in storage of its own and never destroyed, so that std::cout can
+    // still use it as the program ends.
+    alignas(SourceLines) static unsigned char storage[sizeof(SourceLines)];
     std::cout.rdbuf(new (storage) SourceLines(std::cout.rdbuf(), what == Asked::kLines));
   } catch (...) {  // NOLINT(bugprone-empty-catch): the lines are written without places
   }
