@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "picture.hpp"
 #include "trace.hpp"
@@ -31,22 +32,43 @@ void say(std::FILE* err, const std::string& message) {
 }  // namespace
 
 int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
-  const bool text = argc == 2 && std::strcmp(argv[1], "--text") == 0;
-  const bool page = argc == 4 && std::strcmp(argv[1], "--page") == 0;
-  if (argc != 1 && !text && !page) {
-    std::fprintf(err, "usage: %s [--text]\n       %s --page TITLE SOURCE\n", kProgram, kProgram);
+  bool text = false;
+  const char* title = nullptr;
+  const char* sourceFile = nullptr;
+  const char* folder = nullptr;
+  bool understood = true;
+  for (int k = 1; k < argc && understood; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--text" && !text && title == nullptr) {
+      text = true;
+    } else if (arg == "--page" && k + 2 < argc && !text && title == nullptr) {
+      title = argv[++k];
+      sourceFile = argv[++k];
+    } else if (arg == "--source" && k + 1 < argc && folder == nullptr) {
+      folder = argv[++k];
+    } else {
+      understood = false;
+    }
+  }
+  if (!understood) {
+    std::fprintf(err,
+                 "usage: %s [--text] [--source FOLDER]\n"
+                 "       %s --page TITLE SOURCE [--source FOLDER]\n",
+                 kProgram, kProgram);
     return 2;
   }
+  const bool page = title != nullptr;
+  const Sources sources = folder != nullptr ? Sources(folder) : Sources();
   std::string source;
   if (page) {
-    std::FILE* const file = std::fopen(argv[3], "rb");
+    std::FILE* const file = std::fopen(sourceFile, "rb");
     const bool whole = file != nullptr && readAll(file, source);
     const int error = errno;
     if (file != nullptr) {
       std::fclose(file);
     }
     if (!whole) {
-      say(err, std::string("cannot read ") + argv[3] + ": " + std::strerror(error));
+      say(err, std::string("cannot read ") + sourceFile + ": " + std::strerror(error));
       return EXIT_FAILURE;
     }
   }
@@ -58,7 +80,7 @@ int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
   std::string picture;
   try {
     const Run run = read(trace);
-    picture = text ? textOf(run) : page ? pageOf(run, argv[2], source) : svgOf(run);
+    picture = text ? textOf(run) : page ? pageOf(run, title, source, sources) : svgOf(run, sources);
   } catch (const std::exception& failure) {
     say(err, failure.what());
     return EXIT_FAILURE;

@@ -36,6 +36,13 @@ std::string legend();
 // Where each string's row is, by number.
 std::map<std::uint64_t, std::size_t> rowIndex(const Run& run);
 
+class Sources;
+
+// A string's row's label: its number and, where the trace names it, the
+// line of code that built it, with its text where `sources` has it, as
+// "#2  12: MovableString b(a);", or as "#2  lesson.cpp:12".
+std::string rowLabel(const Row& row, const Sources& sources);
+
 }  // namespace timeline
 
 #endif  // COUNTED_STRING_TIMELINE_DRAWING_HPP

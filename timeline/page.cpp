@@ -27,7 +27,8 @@ std::string inEnglish(const Line& line) {
 
 }  // namespace
 
-std::string pageOf(const Run& run, const std::string& title, const std::string& source) {
+std::string pageOf(const Run& run, const std::string& title, const std::string& source,
+                   const Sources& sources) {
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
       escaped(cleaned(title)) +
@@ -46,7 +47,7 @@ std::string pageOf(const Run& run, const std::string& title, const std::string& 
   }
   const bool empty = run.rows.empty() && !run.hasString;
   page += "</table>\n</section>\n<section id=\"timeline\">\n<h2>Its timeline</h2>\n" +
-          (empty ? std::string("<p>No string was built in this run.</p>\n") : svgOf(run)) +
+          (empty ? std::string("<p>No string was built in this run.</p>\n") : svgOf(run, sources)) +
           "</section>\n"
           "<script>\n"
           "// Says on the page whether its timeline was laid out, for a reader who checks.\n"

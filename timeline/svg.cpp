@@ -15,10 +15,11 @@
 namespace timeline {
 namespace {
 
-constexpr int kSlot = 22;   // the width of one event
-constexpr int kRow = 40;    // the height of one row
-constexpr int kLeft = 64;   // the room for the rows' names
-constexpr int kLabel = 48;  // the most characters of a statement or an output line shown
+constexpr int kSlot = 22;              // the width of one event
+constexpr int kRow = 40;               // the height of one row
+constexpr int kLeft = 64;              // the least room for the rows' labels
+constexpr std::size_t kRowLabel = 40;  // the most characters of a row's label
+constexpr int kLabel = 48;             // the most characters of a statement or an output line shown
 constexpr int kCharacter = 6;
 
 std::string number(int value) { return std::to_string(value); }
@@ -27,7 +28,7 @@ std::string number(std::uint64_t value) { return std::to_string(value); }
 // The picture, built element by element.
 class SvgPicture {
  public:
-  explicit SvgPicture(const Run& run);
+  SvgPicture(const Run& run, const Sources& sources);
   std::string draw();
 
  private:
@@ -38,7 +39,9 @@ class SvgPicture {
     }
     body_ += '\n';
   }
-  static int x(std::size_t slot) { return kLeft + static_cast<int>(slot) * kSlot + kSlot / 2; }
+  [[nodiscard]] int x(std::size_t slot) const {
+    return left_ + static_cast<int>(slot) * kSlot + kSlot / 2;
+  }
   [[nodiscard]] int y(std::uint64_t id) const {
     return top_ + (stringRows_ + static_cast<int>(index_.at(id))) * kRow + kRow / 2;
   }
@@ -51,6 +54,8 @@ class SvgPicture {
 
   const Run& run_;
   std::map<std::uint64_t, std::size_t> index_;
+  std::vector<std::string> labels_;  // by row, as drawn
+  int left_ = kLeft;
   int stringRows_;
   int top_ = 0;
   int outputTop_ = 0;
@@ -59,8 +64,13 @@ class SvgPicture {
   std::string body_;
 };
 
-SvgPicture::SvgPicture(const Run& run)
+SvgPicture::SvgPicture(const Run& run, const Sources& sources)
     : run_(run), index_(rowIndex(run)), stringRows_(run.hasString ? 1 : 0) {
+  for (const Row& row : run.rows) {
+    const std::string label = fitted(cleaned(rowLabel(row, sources)), kRowLabel);
+    left_ = std::max(left_, 16 + static_cast<int>(widthOf(label)) * kCharacter);
+    labels_.push_back(escaped(label));
+  }
   std::size_t longest = 0;
   bool hasOutput = false;
   for (const Event& event : run.events) {
@@ -74,7 +84,7 @@ SvgPicture::SvgPicture(const Run& run)
   top_ = 24 + static_cast<int>(longest) * kCharacter * 7 / 10;
   outputTop_ = top_ + (stringRows_ + static_cast<int>(run.rows.size())) * kRow + 8;
   bottom_ = outputTop_ + (hasOutput ? kLabel * kCharacter * 7 / 10 : 0) + 36;
-  width_ = std::max(kLeft + static_cast<int>(run.events.size()) * kSlot + 40,
+  width_ = std::max(left_ + static_cast<int>(run.events.size()) * kSlot + 40,
                     static_cast<int>(widthOf(legend())) * kCharacter + 8);
 }
 
@@ -123,7 +133,7 @@ void SvgPicture::timeAxis() {
   if (run_.hasString) {
     add({R"~(<text x="4" y=")~", countsY, R"~(">String</text>)~"});
     if (!counts[0].empty()) {
-      add({R"~(<text class="counts" x=")~", number(kLeft), R"~(" y=")~", countsY, R"~(">)~",
+      add({R"~(<text class="counts" x=")~", number(left_), R"~(" y=")~", countsY, R"~(">)~",
            countsText(counts[0]), "</text>"});
     }
   }
@@ -150,11 +160,12 @@ void SvgPicture::timeAxis() {
 
 // One row per string, from its start to its end.
 void SvgPicture::rows() {
-  for (const Row& row : run_.rows) {
+  for (std::size_t index = 0; index < run_.rows.size(); ++index) {
+    const Row& row = run_.rows[index];
     const int rowY = y(row.id);
     const int end = row.end ? x(*row.end) : width_ - 24;
     add({R"~(<g class="row" data-string=")~", number(row.id), R"~("><text x="4" y=")~",
-         number(rowY + 4), R"~(">#)~", number(row.id), R"~(</text><line class="life)~",
+         number(rowY + 4), R"~(">)~", labels_[index], R"~(</text><line class="life)~",
          std::string(row.end ? "" : " alive"), R"~(" x1=")~", number(x(row.start)), R"~(" y1=")~",
          number(rowY), R"~(" x2=")~", number(end), R"~(" y2=")~", number(rowY), R"~("/>)~",
          (row.end ? ""
@@ -202,6 +213,8 @@ void SvgPicture::legends() {
 
 }  // namespace
 
-std::string svgOf(const Run& run) { return SvgPicture(run).draw(); }
+std::string svgOf(const Run& run, const Sources& sources) {
+  return SvgPicture(run, sources).draw();
+}
 
 }  // namespace timeline

@@ -96,6 +96,11 @@ std::string TextPicture::draw() {
   header();
   for (std::size_t slot = 0; slot < run_.events.size(); ++slot) {
     Cells cells = lanes(slot);
+    // An event's note ends in its line of code, where the trace names one.
+    const auto& place = run_.events[slot].place;
+    const auto noted = [&](const std::string& note) {
+      return place ? note + (note.empty() ? "@" : "  @") + std::to_string(place->line) : note;
+    };
     std::visit(
         Visitor{[&](const Statement& statement) {
                   counts(slot);
@@ -106,7 +111,7 @@ std::string TextPicture::draw() {
                 [](const StringOp& /*string*/) {},
                 [&](const OnString& use) {
                   cells.put(center(index_.at(use.self)), std::string(1, markOf(use.op)));
-                  out_ += cells.text("");
+                  out_ += cells.text(noted(""));
                 },
                 [&](const FromSource& copy) {
                   const std::size_t self = index_.at(copy.self);
@@ -119,7 +124,7 @@ std::string TextPicture::draw() {
                               source < self ? "\xE2\x96\xB6" : "\xE2\x97\x80");  // ▶ ◀
                   }
                   cells.put(center(self), std::string(1, markOf(copy.op)));
-                  out_ += cells.text(note);
+                  out_ += cells.text(noted(note));
                 },
                 [&](const Swap& swap) {
                   const std::size_t self = index_.at(swap.self);
@@ -127,7 +132,7 @@ std::string TextPicture::draw() {
                   between(cells, self, other);
                   cells.put(center(other), "s");
                   cells.put(center(self), "s");
-                  out_ += cells.text("");
+                  out_ += cells.text(noted(""));
                 }},
         run_.events[slot].what);
   }

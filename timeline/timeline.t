@@ -117,6 +117,6 @@ output, as any other.
 Anything else on its command line is refused.
 
   $ counted-string-timeline --svg < utf8.trace
-  usage: counted-string-timeline [--text]
-         counted-string-timeline --page TITLE SOURCE
+  usage: counted-string-timeline [--text] [--source FOLDER]
+         counted-string-timeline --page TITLE SOURCE [--source FOLDER]
   [2]

@@ -31,9 +31,9 @@ void Reader::line(std::size_t number, std::string_view text) {
   }
   const std::string output(heard.output);
   if (output.compare(0, 3, "-- ") == 0) {
-    run_.events.push_back({number, Statement{output.substr(3)}});
+    run_.events.push_back({number, Statement{output.substr(3)}, std::nullopt});
   } else if (!output.empty() || !heard.said) {
-    run_.events.push_back({number, Output{output}});
+    run_.events.push_back({number, Output{output}, std::nullopt});
   }
   run_.lines.push_back({output, heard.said});
   if (heard.said) {
@@ -78,7 +78,7 @@ void Reader::place(std::size_t number, const Said& said) {
   const std::size_t slot = run_.events.size();
   if (!said.movable) {
     run_.hasString = true;
-    run_.events.push_back({number, StringOp{said.op}});
+    run_.events.push_back({number, StringOp{said.op}, said.place});
     return;
   }
   if (builds(said.op)) {
@@ -88,7 +88,7 @@ void Reader::place(std::size_t number, const Said& said) {
     if (fromSource(said.op)) {
       alive(said.other, number);
     }
-    rows_[said.self] = {said.self, slot, std::nullopt};
+    rows_[said.self] = {said.self, slot, std::nullopt, said.place};
   } else if (said.op == Op::kEnd && rows_.count(said.self) == 0) {
     throw Unplaceable(number, name(said.self) + " ends, but no line built it");
   } else {
@@ -101,11 +101,11 @@ void Reader::place(std::size_t number, const Said& said) {
     }
   }
   if (fromSource(said.op)) {
-    run_.events.push_back({number, FromSource{said.op, said.self, said.other}});
+    run_.events.push_back({number, FromSource{said.op, said.self, said.other}, said.place});
   } else if (said.op == Op::kSwap) {
-    run_.events.push_back({number, Swap{said.self, said.other}});
+    run_.events.push_back({number, Swap{said.self, said.other}, said.place});
   } else {
-    run_.events.push_back({number, OnString{said.op, said.self}});
+    run_.events.push_back({number, OnString{said.op, said.self}, said.place});
   }
 }
 

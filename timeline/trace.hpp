@@ -58,14 +58,17 @@ struct Swap {
 struct Event {
   std::size_t line = 0;  // its line in the trace, from 1
   std::variant<Statement, Output, StringOp, OnString, FromSource, Swap> what;
+  std::optional<Place> place;  // the line of code that caused a trace line, where it names one
 };
 
 // One MovableString: the events that build and end it (no end: alive at the
-// end of the run).
+// end of the run), and the line of code that built it, where its trace names
+// one.
 struct Row {
   std::uint64_t id = 0;
   std::size_t start = 0;
   std::optional<std::size_t> end;
+  std::optional<Place> built;
 };
 
 // A line of the trace as it was heard: the program's own text, and the

@@ -112,7 +112,9 @@ std::optional<Said> movableLine(std::string_view& line, const Set& set, bool& to
   if (!last) {
     return std::nullopt;
   }
-  Said said{set.words, true};
+  Said said;
+  said.words = set.words;
+  said.movable = true;
   std::optional<Op> op;
   if (endsWith(rest, set.from)) {
     rest.remove_suffix(set.from.size());
@@ -150,7 +152,10 @@ const Entry& entryOf(const Said& said, const Set& set) {
 
 }  // namespace
 
-Heard hear(std::string_view line) {
+namespace {
+
+// Hears `line`, which names no place.
+Heard hearWords(std::string_view line) {
   for (const Set& set : kSets) {
     std::string_view rest = line;
     bool tooLarge = false;
@@ -158,10 +163,37 @@ Heard hear(std::string_view line) {
       return {rest, said, tooLarge};
     }
     if (const auto op = takeWords(rest, set.string, anyOp)) {
-      return {rest, Said{set.words, false, *op}};
+      Said said;
+      said.words = set.words;
+      said.op = *op;
+      return {rest, said};
     }
   }
   return {line, std::nullopt};
+}
+
+}  // namespace
+
+Heard hear(std::string_view line) {
+  // " @ FILE:LINE" ends a trace line that names its place; on any other line
+  // it is the program's own text.
+  const std::size_t at = line.rfind(" @ ");
+  if (at != std::string_view::npos) {
+    const std::string_view where = line.substr(at + 3);
+    const std::size_t colon = where.rfind(':');
+    std::size_t number = 0;
+    const char* const digits = where.data() + colon + 1;
+    const char* const end = where.data() + where.size();
+    if (colon != std::string_view::npos && colon > 0 && digits != end &&
+        std::from_chars(digits, end, number).ptr == end && number > 0) {
+      Heard heard = hearWords(line.substr(0, at));
+      if (heard.said) {
+        heard.said->place = Place{std::string(where.substr(0, colon)), number};
+        return heard;
+      }
+    }
+  }
+  return hearWords(line);
 }
 
 std::string say(const Said& said, Words words) {
@@ -174,6 +206,9 @@ std::string say(const Said& said, Words words) {
     } else if (said.op == Op::kSwap) {
       line += std::string(trace::kNumber) + std::to_string(said.other);
     }
+  }
+  if (said.place) {
+    line += " @ " + said.place->file + ":" + std::to_string(said.place->line);
   }
   return line;
 }

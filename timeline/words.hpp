@@ -16,13 +16,21 @@ namespace timeline {
 
 enum class Words { kGbk, kUtf8, kEnglish };
 
+// A line of a program's source, as a trace line names it where
+// COUNTED_STRING_SOURCE_LINES asks: " @ FILE:LINE" at its end.
+struct Place {
+  std::string file;
+  std::size_t line = 0;
+};
+
 // What a trace line says.
 struct Said {
   Words words = Words::kUtf8;  // the set it is in
   bool movable = false;        // a MovableString's line, which names its string
   Op op = Op::kDefault;
-  std::uint64_t self = 0;   // the string it is about (a MovableString's line)
-  std::uint64_t other = 0;  // a copy's or a move's source; a swap's other string
+  std::uint64_t self = 0;      // the string it is about (a MovableString's line)
+  std::uint64_t other = 0;     // a copy's or a move's source; a swap's other string
+  std::optional<Place> place;  // the line of code that caused it, where it names one
 };
 
 // A line of a trace: the program's own text, and the trace line that ends
@@ -35,10 +43,11 @@ struct Heard {
 };
 
 // Hears `line` (without its line end) in whichever set's words it ends, the
-// longest words that fit.
+// longest words that fit, before the place it names, if it names one.
 Heard hear(std::string_view line);
 
-// The trace line of `said` in the words of `words`, without a newline.
+// The trace line of `said` in the words of `words`, and its place where it
+// has one, without a newline.
 std::string say(const Said& said, Words words);
 
 }  // namespace timeline

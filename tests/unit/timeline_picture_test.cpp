@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,36 @@ TEST(TimelineText, MarksBothStringsOfASwap) {
   const std::string text =
       timeline::textOf(timeline::read("构造函数 #1\n构造函数 #2\nswap执行 #2 #1\n"));
   EXPECT_NE(text.find("\n     s───s\n"), std::string::npos) << text;
+}
+
+TEST(TimelineSvg, LabelsEachRowWithTheLineThatBuiltIt) {
+  const std::string folder = ::testing::TempDir() + "sources";
+  std::filesystem::create_directories(folder);
+  {
+    std::FILE* const file = std::fopen((folder + "/lesson.cpp").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("int main() {\n  counted::MovableString a(\"<hi>\");\n}\n", file);
+    std::fclose(file);
+  }
+  const timeline::Run run = timeline::read("构造函数 #1 @ lesson.cpp:2\n构造函数 #2\n");
+  const std::string labelled = timeline::svgOf(run, timeline::Sources(folder));
+  EXPECT_NE(labelled.find(">#1  2: counted::MovableString a(&quot;&lt;hi&gt;&quot;);</text>"),
+            std::string::npos)
+      << labelled;
+  EXPECT_NE(labelled.find(">#2</text>"), std::string::npos);
+  // Without its source, or where the file is not there, a row names the line.
+  EXPECT_NE(timeline::svgOf(run).find(">#1  lesson.cpp:2</text>"), std::string::npos);
+  EXPECT_NE(timeline::svgOf(run, timeline::Sources(folder + "/none")).find(">#1  lesson.cpp:2<"),
+            std::string::npos);
+}
+
+TEST(TimelineText, NamesTheLineOfEachEvent) {
+  const std::string text = timeline::textOf(
+      timeline::read("构造函数 #1 @ lesson.cpp:2\n复制构造函数执行... #2 ← #1 @ lesson.cpp:3\n"
+                     "operator[]const执行 #1 @ lesson.cpp:3\n析构函数 #2\n"));
+  EXPECT_NE(text.find("\n     t        @2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n     ●──▶c    1  @3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n     │   x\n"), std::string::npos) << text;
 }
 
 const char* const kGbkTrace =
