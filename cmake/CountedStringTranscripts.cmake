@@ -153,8 +153,8 @@ set(_counted_string_config_dir ${_counted_string_path_dir}/$<CONFIG>)
 # started by); a tool the machine lacks is left out. cmake, ctest and c++ are
 # this build's, and get the PATH the tests were started with.
 set(COUNTED_STRING_TRANSCRIPT_TOOLS ${_counted_string_path_dir}/tools)
-set(_counted_string_tools awk basename bash cat chmod cmp cp cut diff dirname env expr false grep
-  head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink rm rmdir sed sh sleep
+set(_counted_string_tools awk basename bash cat chmod cmp cp cut diff dirname env expr false gdb
+  grep head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink rm rmdir sed sh sleep
   sort tail tee test timeout touch tr true uniq valgrind wc xargs)
 # The names a program on the transcripts' PATH must not bear.
 set(COUNTED_STRING_TRANSCRIPT_TOOL_NAMES ${_counted_string_tools} cmake ctest c++)
