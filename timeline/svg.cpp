@@ -18,7 +18,7 @@ namespace {
 constexpr int kSlot = 22;              // the width of one event
 constexpr int kRow = 40;               // the height of one row
 constexpr int kLeft = 64;              // the least room for the rows' labels
-constexpr std::size_t kRowLabel = 40;  // the most characters of a row's label
+constexpr std::size_t kRowLabel = 48;  // the most characters of a row's label
 constexpr int kLabel = 48;             // the most characters of a statement or an output line shown
 constexpr int kCharacter = 6;
 
