@@ -26,8 +26,8 @@ so the picture counts them in the statement they belong to.
         -- char again = std::as_const(s)[0];
         String: r1
         -- char second = view[1];
-        > read h, h, i
         String: r1
+        > read h, h, i
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

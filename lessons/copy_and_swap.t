@@ -71,26 +71,28 @@ on it, and an arrow for each copy, with the characters it read, and for each
 move.
 
   $ copy_and_swap | counted-string-timeline --text
-      #1  #2  #3  #4  #5  #6
+      #1  #2  #3  #4
        t
        │   t
        │   │   t
-       │   │   │                -- a = b;
-       │   ●──────▶c            2
+       │   │   │        -- a = b;
+       │   ●──────▶c    2
        s───────────s
        │   │   │   x
-       │   │   │                > a holds yo
-       │   │   │                -- a = std::move(c);
-       │   │   ●──────▶m        move
-       s───────────────s
-       │   │   │       x
-       │   │   │                > a holds new
-       │   │   │                -- a = alias; (alias refers to a)
-       ●──────────────────▶c    3
-       s───────────────────s
-       │   │   │           x
-       │   │   │                > a holds new
-       │   │   │                -- the end of c, b and a
+       │   │   │        > a holds yo
+       │   │   │        -- a = std::move(c);
+       │   │   │  #5
+       │   │   ●──▶m    move
+       s───────────s
+       │   │   │   x
+       │   │   │        > a holds new
+       │   │   │        -- a = alias; (alias refers to a)
+       │   │   │  #6
+       ●──────────▶c    3
+       s───────────s
+       │   │   │   x
+       │   │   │        > a holds new
+       │   │   │        -- the end of c, b and a
        │   │   x
        │   x
        x

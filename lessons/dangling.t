@@ -125,28 +125,31 @@ the line that ends it, a mark for each operation on it, and an arrow for
 each copy, with the characters it read, and for each move.
 
   $ grep -v '^==' dangling.out | counted-string-timeline --text
-      #1  #2  #3  #4  #5
+      #1  #2
        t
-       │                    -- const MovableString& kept = longer(name, MovableString("anna"));
+       │            -- const MovableString& kept = longer(name, MovableString("anna"));
        │   t
        │   x
-       │                    -- read kept
-       │                    > kept begins with a
-       │                    -- const Caption caption(MovableString("hi"));
-       │       t
-       │       x
-       │                    -- read caption.text()
-       │                    > caption.text() begins with h
-       │                    -- for (const MovableString& member : makeTeam().getNames())
-       │           t
-       │           │   t
-       │           │   x
-       │           x
-       │                    -- read member
-       │                    > member begins with a
-       │                    -- read member
-       │                    > member begins with b
-       │                    -- end of main
+       │            -- read kept
+       │            > kept begins with a
+       │            -- const Caption caption(MovableString("hi"));
+       │  #3
+       │   t
+       │   x
+       │            -- read caption.text()
+       │            > caption.text() begins with h
+       │            -- for (const MovableString& member : makeTeam().getNames())
+       │  #4
+       │   t
+       │   │  #5
+       │   │   t
+       │   │   x
+       │   x
+       │            -- read member
+       │            > member begins with a
+       │            -- read member
+       │            > member begins with b
+       │            -- end of main
        x
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end

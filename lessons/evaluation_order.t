@@ -22,11 +22,11 @@ so the picture counts them in the statement they belong to.
         String: t1
         -- in one expression
         > first:
+        String: r1
         > h
-        String: r1
         -- read first, then print
-        > first: h
         String: r1
+        > first: h
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

@@ -52,30 +52,35 @@ on it, and an arrow for each copy, with the characters it read, and for each
 move. The lines marked (re) allow either library's order, as above.
 
   $ lifetimes | counted-string-timeline --text
-      #1  #2  #3  #4  #5  #6  #7
-                                    -- { MovableString first("1"); MovableString second("2"); }
+      #1  #2
+                    -- { MovableString first("1"); MovableString second("2"); }
        t
        │   t
        │   x
        x
-                                    -- std::cout << MovableString("temporary").getText() << '\n';
-               t
-               │                    > temporary
-               x
-                                    -- the next statement
-                                    -- const MovableString& kept = MovableString("kept");
-                   t
-                   │                -- the next statement: kept holds kept
-                   │                -- kept's scope closes
-                   x
-                                    -- std::vector<MovableString> v; v.reserve(3); then x, y, z built…
-                       t
-                       │   t
-                       │   │   t
-                       │   │   │    -- v's scope closes
-  (                     x   │   │|                     │   │   x) (re)
-  (                         x   │|                     │   x) (re)
-  (                             x|                     x) (re)
+                    -- std::cout << MovableString("temporary").getText() << '\n';
+      #3
+       t
+       │            > temporary
+       x
+                    -- the next statement
+                    -- const MovableString& kept = MovableString("kept");
+      #4
+       t
+       │            -- the next statement: kept holds kept
+       │            -- kept's scope closes
+       x
+                    -- std::vector<MovableString> v; v.reserve(3); then x, y, z built in place
+      #5
+       t
+       │  #6
+       │   t
+       │   │  #7
+       │   │   t
+       │   │   │    -- v's scope closes
+  (     x   │   │|     │   │   x) (re)
+  (         x   │|     │   x) (re)
+  (             x|     x) (re)
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

@@ -63,11 +63,11 @@ move.
                     -- Named b = a;
                     String: c1 r2
                     -- b.name[0] = 'H';
-                    > a holds hi, b holds Hi
                     String: i1
+                    > a holds hi, b holds Hi
                     -- Named c = std::move(b);
-                    > c holds Hi
                     String: c1 r2
+                    > c holds Hi
                     -- the end of c, b and a
                     > == MovableString
        t

@@ -57,27 +57,30 @@ on it, and an arrow for each copy, with the characters it read, and for each
 move. The lines marked (re) allow either library's order, as above.
 
   $ noexcept_move | counted-string-timeline --text
-      #1  #2  #3  #4  #5  #6
-                                -- std::vector<MayThrow> v;
-                                -- v.emplace_back("ab"); capacity 0
+      #1  #2  #3
+                    -- std::vector<MayThrow> v;
+                    -- v.emplace_back("ab"); capacity 0
        t
-       │                        -- v.emplace_back("cd"); capacity 1
+       │            -- v.emplace_back("cd"); capacity 1
        │   t
-       ●──────▶c                2
+       ●──────▶c    2
        x   │   │
-           │   │                -- v ends
+           │   │    -- v ends
   (         │   x|         x   │) (re)
   (         x|             x) (re)
-                                -- std::vector<NoThrow> v;
-                                -- v.emplace_back("ab"); capacity 0
-                   t
-                   │            -- v.emplace_back("cd"); capacity 1
-                   │   t
-                   ●──────▶m    move
-                   x   │   │
-                       │   │    -- v ends
-  (                     │   x|                     x   │) (re)
-  (                     x|                         x) (re)
+                    -- std::vector<NoThrow> v;
+                    -- v.emplace_back("ab"); capacity 0
+      #4
+       t
+       │            -- v.emplace_back("cd"); capacity 1
+       │  #5
+       │   t
+       │   │  #6
+       ●──────▶m    move
+       x   │   │
+           │   │    -- v ends
+  (         │   x|         x   │) (re)
+  (         x|             x) (re)
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

@@ -35,17 +35,17 @@ so the picture counts them in the statement they belong to.
   $ pass_by_value | counted-string-timeline --text
         String: t1
         -- byValue(a);
-        > byValue holds its own hi
         String: c1 r2
+        > byValue holds its own hi
         -- byValue(String("yo"));
-        > byValue holds its own yo
         String: t1
+        > byValue holds its own yo
         -- byConstReference(a);
         > byConstReference reads the caller's hi
         -- byReferenceThenCopy(a);
         > byReferenceThenCopy copies inside
-        > and holds its own hi
         String: c1 r2
+        > and holds its own hi
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

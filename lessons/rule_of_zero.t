@@ -71,19 +71,19 @@ on it, and an arrow for each copy, with the characters it read, and for each
 move. The lines marked (re) allow either library's order, as above.
 
   $ rule_of_zero | counted-string-timeline --text
-      #1  #2  #3  #4  #5  #6  #7  #8
+      #1  #2  #3  #4  #5  #6  #7
        t
        │   t
        │   │   t
-       │   │   │                        -- Playlist b = a;
-       ●──────────▶c                    3
-       │   ●──────────▶c                1
-       │   │   ●──────────▶c            1
-       │   │   │   │   │   │            > b holds mix: x y
-       │   │   │   │   │   │            -- Playlist c = std::move(a);
-       ●──────────────────────▶m        move
-       │   │   │   │   │   │   │        > c holds mix: x y
-       │   │   │   │   │   │   │        -- the end of c, b and a
+       │   │   │                    -- Playlist b = a;
+       ●──────────▶c                3
+       │   ●──────────▶c            1
+       │   │   ●──────────▶c        1
+       │   │   │   │   │   │        > b holds mix: x y
+       │   │   │   │   │   │        -- Playlist c = std::move(a);
+       ●──────────────────────▶m    move
+       │   │   │   │   │   │   │    > c holds mix: x y
+       │   │   │   │   │   │   │    -- the end of c, b and a
   (     │   x   │   │   │   │   │|     │   │   x   │   │   │   │) (re)
   (     │       x   │   │   │   │|     │   x       │   │   │   │) (re)
        │           │   │   │   x
@@ -91,13 +91,14 @@ move. The lines marked (re) allow either library's order, as above.
   (     │           │       x|     │           │   x) (re)
        │           x
        x
-                                        -- struct Owner { std::unique_ptr<MovableString> text; };
-                                        > copy constructible false, move constructible true
-                                   t
-                                   │    -- Owner e = std::move(d);
-                                   │    > e holds u
-                                   │    -- the end of e and d
-                                   x
+                                    -- struct Owner { std::unique_ptr<MovableString> text; };
+                                    > copy constructible false, move constructible true
+      #8
+       t
+       │                            -- Owner e = std::move(d);
+       │                            > e holds u
+       │                            -- the end of e and d
+       x
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

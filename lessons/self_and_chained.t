@@ -39,8 +39,8 @@ so the picture counts them in the statement they belong to.
         -- a = alias; (alias refers to a)
         String: =1
         -- a = b = c;
-        > a holds wxyz, b holds wxyz
         String: =2 r8
+        > a holds wxyz, b holds wxyz
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

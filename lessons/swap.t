@@ -70,14 +70,14 @@ move.
                     > == String
                     String: t2
                     -- String t(a); a = b; b = t;
-                    > a is yz, b is ab
                     String: c1 =2 r6
+                    > a is yz, b is ab
                     -- std::swap(a, b);
+                    String: c1 =2 r6
                     > a is ab, b is yz
                     > == MovableString
        t
        │   t
-       │   │        String: c1 =2 r6
        │   │        -- std::swap(a, b);
        ●──────▶m    move
        M◀──●   │    move

@@ -100,49 +100,54 @@ on it, and an arrow for each copy, with the characters it read, and for each
 move.
 
   $ value_categories | counted-string-timeline --text
-      #1  #2  #3  #4  #5  #6  #7  #8  #9
-                                            > == String
-                                            String: t1
-                                            -- Text b(a);
-                                            String: c1 r2
-                                            -- Text c(std::move(a));
-                                            > a holds "hi"
-                                            String: c1 r2
-                                            -- Text d(Text("yo"));
-                                            String: t1
-                                            -- the end of d, c, b and a
-                                            > == MovableString
+      #1  #2  #3  #4
+                            > == String
+                            String: t1
+                            -- Text b(a);
+                            String: c1 r2
+                            -- Text c(std::move(a));
+                            String: c1 r2
+                            > a holds "hi"
+                            -- Text d(Text("yo"));
+                            String: t1
+                            -- the end of d, c, b and a
+                            > == MovableString
        t
-       │                                    -- Text b(a);
-       ●──▶c                                2
-       │   │                                -- Text c(std::move(a));
-       ●──────▶m                            move
-       │   │   │                            > a holds ""
-       │   │   │                            -- Text d(Text("yo"));
+       │                    -- Text b(a);
+       ●──▶c                2
+       │   │                -- Text c(std::move(a));
+       ●──────▶m            move
+       │   │   │            > a holds ""
+       │   │   │            -- Text d(Text("yo"));
        │   │   │   t
-       │   │   │   │                        -- the end of d, c, b and a
+       │   │   │   │        -- the end of d, c, b and a
        │   │   │   x
        │   │   x
        │   x
        x
-                                            -- std::move is a cast
-                       t
-                       │                    -- static_cast<void>(std::move(s));
-                       │                    > s holds "hi"
-                       │                    -- MovableString&& r = std::move(s); MovableString t(r);
-                       ●──▶c                2
-                       │   │                -- MovableString u(static_cast<MovableString&&>(r));
-                       ●──────▶m            move
-                       │   │   │            > s holds ""
-                       │   │   │            -- const MovableString k("k"); MovableString v(std::move(…
-                       │   │   │   t
-                       │   │   │   ●──▶c    1
-                       │   │   │   │   │    -- the end of v, k, u, t and s
-                       │   │   │   │   x
-                       │   │   │   x
-                       │   │   x
-                       │   x
-                       x
+                            -- std::move is a cast
+      #5
+       t
+       │                    -- static_cast<void>(std::move(s));
+       │                    > s holds "hi"
+       │                    -- MovableString&& r = std::move(s); MovableString t(r);
+       │  #6
+       ●──▶c                2
+       │   │                -- MovableString u(static_cast<MovableString&&>(r));
+       │   │  #7
+       ●──────▶m            move
+       │   │   │            > s holds ""
+       │   │   │            -- const MovableString k("k"); MovableString v(std::move(k));
+       │   │   │  #8
+       │   │   │   t
+       │   │   │   │  #9
+       │   │   │   ●──▶c    1
+       │   │   │   │   │    -- the end of v, k, u, t and s
+       │   │   │   │   x
+       │   │   │   x
+       │   │   x
+       │   x
+       x
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

@@ -108,64 +108,36 @@ lines are counted, the numbers left out, rather than shown in order.
        13 析构函数
         7 移动构造函数执行...
 
-Its timeline, drawn by counted-string-timeline: a column for each string, from
-the line that builds it to the line that ends it, a mark for each operation
-on it, and an arrow for each copy, with the characters it read, and for each
-move. A vector moves and ends its strings in its own order, so the lines
-marked (re) allow either library's.
+Its timeline, drawn by counted-string-timeline: a statement's String lines
+counted right after it. The MovableString part's timeline is each standard
+library's own, as a vector moves and ends its strings in its own order, so
+only the String part is drawn here; the docs show both libraries' pictures
+of the whole run (docs/timeline.md).
 
-  $ vector_growth | counted-string-timeline --text
-      #1  #2  #3  #4  #5  #6  #7  #8  #9  #10 #11 #12 #13
-                                                            > == String
-                                                            String: t1
-                                                            -- push_back: size 0, capacity 0
-                                                            String: c1 r2
-                                                            -- push_back: size 1, capacity 1
-                                                            String: c2 r4
-                                                            -- push_back: size 2, capacity 2
-                                                            String: c3 r6
-                                                            -- push_back: size 3, capacity 4
-                                                            String: c1 r2
-                                                            -- push_back: size 4, capacity 4
-                                                            String: c5 r10
-                                                            -- reserve(5)
-                                                            -- push_back: size 0, capacity 5
-                                                            String: c1 r2
-                                                            -- push_back: size 1, capacity 5
-                                                            String: c1 r2
-                                                            -- push_back: size 2, capacity 5
-                                                            String: c1 r2
-                                                            -- push_back: size 3, capacity 5
-                                                            String: c1 r2
-                                                            -- push_back: size 4, capacity 5
-                                                            > == MovableString
-       t
-       ●──▶c                                                2
-       ●──────▶c                                            2
-       │   ●──────▶m                                        move
-       │   x   │   │
-       ●──────────────▶c                                    2
-  (     │       │   ●──────▶m                                move|     │       ●──────────▶m                                move) (re)
-  (     │       │   x   │   │|     │       │   ●──────────▶m                            move) (re)
-  (     │       ●──────────────▶m                            move|     │       x   │   │   │   │) (re)
-  (     │       x       │   │   │|     │           x   │   │   │) (re)
-       ●──────────────────────────▶c                        2
-       ●──────────────────────────────▶c                    2
-  (     │               │   ●──────────────▶m                move|     │               │   │   │   ●──────▶m                move) (re)
-  (     │               │   x   │   │   │   │|     │               ●──────────────────────▶m            move) (re)
-  (     │               │       ●──────────────▶m            move|     │               │   ●──────────────────────▶m        move) (re)
-  (     │               │       x   │   │   │   │|     │               │   │   ●──────────────────────▶m    move) (re)
-  (     │               ●──────────────────────────▶m        move|     │               │   │   │   x   │   │   │   │   │) (re)
-  (     │               x           │   │   │   │   │|     │               x   │   │       │   │   │   │   │) (re)
-  (     │                           ●──────────────────▶m    move|     │                   x   │       │   │   │   │   │) (re)
-  (     │                           x   │   │   │   │   │|     │                       x       │   │   │   │   │) (re)
-  (     │                               │   x   │   │   │|     │                               x   │   │   │   │) (re)
-  (     │                               │       x   │   │|     │                                   x   │   │   │) (re)
-  (     │                               │           x   │|     │                                       x   │   │) (re)
-  (     │                               │               x|     │                                           x   │) (re)
-  (     │                               x|     │                                               x) (re)
-       x
-                                                            String: c1 r2
+  $ vector_growth | sed '/^== MovableString/,$d' | counted-string-timeline --text
+        > == String
+        String: t1
+        -- push_back: size 0, capacity 0
+        String: c1 r2
+        -- push_back: size 1, capacity 1
+        String: c2 r4
+        -- push_back: size 2, capacity 2
+        String: c3 r6
+        -- push_back: size 3, capacity 4
+        String: c1 r2
+        -- push_back: size 4, capacity 4
+        String: c5 r10
+        -- reserve(5)
+        -- push_back: size 0, capacity 5
+        String: c1 r2
+        -- push_back: size 1, capacity 5
+        String: c1 r2
+        -- push_back: size 2, capacity 5
+        String: c1 r2
+        -- push_back: size 3, capacity 5
+        String: c1 r2
+        -- push_back: size 4, capacity 5
+        String: c1 r2
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
   a copy's number: the characters it read

@@ -1,5 +1,6 @@
 #include "drawing.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include "picture.hpp"
@@ -48,6 +49,45 @@ std::map<std::uint64_t, std::size_t> rowIndex(const Run& run) {
   return index;
 }
 
+std::size_t laneWidthOf(const Run& run) {
+  std::size_t lane = 4;  // or 2 more than the widest name
+  for (const Row& row : run.rows) {
+    lane = std::max(lane, std::to_string(row.id).size() + 2);
+  }
+  return lane;
+}
+
+std::vector<std::size_t> lanesOf(const Run& run, std::size_t& count) {
+  // The rows that start and end at each event.
+  std::vector<std::vector<std::size_t>> starting(run.events.size() + 1);
+  std::vector<std::vector<std::size_t>> ending(run.events.size() + 1);
+  for (std::size_t row = 0; row < run.rows.size(); ++row) {
+    starting[run.rows[row].start].push_back(row);
+    if (run.rows[row].end) {
+      ending[*run.rows[row].end].push_back(row);
+    }
+  }
+  std::vector<std::size_t> lanes(run.rows.size(), 0);
+  std::vector<bool> taken;
+  count = 0;
+  for (std::size_t event = 0; event <= run.events.size(); ++event) {
+    for (const std::size_t row : starting[event]) {
+      const auto free = std::find(taken.begin(), taken.end(), false);
+      lanes[row] = static_cast<std::size_t>(free - taken.begin());
+      if (free == taken.end()) {
+        taken.push_back(true);
+      } else {
+        *free = true;
+      }
+    }
+    for (const std::size_t row : ending[event]) {
+      taken[lanes[row]] = false;
+    }
+    count = std::max(count, taken.size());
+  }
+  return lanes;
+}
+
 std::string Sources::textOf(const Place& place) const {
   if (!given_) {
     return "";
@@ -72,10 +112,37 @@ std::string Sources::textOf(const Place& place) const {
   return first == std::string::npos ? "" : line.substr(first, last - first + 1);
 }
 
+namespace {
+
+// A line of code as a label shows it: without a comment at its end, without
+// the library's namespace, its spaces run together.
+std::string shortened(std::string text) {
+  const std::size_t comment = text.find("//");
+  if (comment != std::string::npos) {
+    text.erase(comment);
+  }
+  for (std::size_t at = text.find("counted::"); at != std::string::npos;
+       at = text.find("counted::", at)) {
+    text.erase(at, 9);
+  }
+  std::string out;
+  for (const char c : text) {
+    if (!(c == ' ' && (out.empty() || out.back() == ' '))) {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') {
+    out.pop_back();
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string rowLabel(const Row& row, const Sources& sources) {
   std::string label = "#" + std::to_string(row.id);
   if (row.built) {
-    const std::string text = sources.textOf(*row.built);
+    const std::string text = shortened(sources.textOf(*row.built));
     const std::size_t slash = row.built->file.rfind('/');
     label +=
         "  " + (text.empty() ? row.built->file.substr(slash == std::string::npos ? 0 : slash + 1) +

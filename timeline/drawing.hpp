@@ -36,11 +36,21 @@ std::string legend();
 // Where each string's row is, by number.
 std::map<std::uint64_t, std::size_t> rowIndex(const Run& run);
 
+// The width of a lane of the text picture: 4, or 2 more than the widest
+// string number.
+std::size_t laneWidthOf(const Run& run);
+
+// The lane of each row in the text picture, where each string takes the
+// first lane free as it is built, and frees it once it has ended; `count`,
+// how many lanes that takes, the most strings alive at once.
+std::vector<std::size_t> lanesOf(const Run& run, std::size_t& count);
+
 class Sources;
 
 // A string's row's label: its number and, where the trace names it, the
 // line of code that built it, with its text where `sources` has it, as
-// "#2  12: MovableString b(a);", or as "#2  lesson.cpp:12".
+// "#2  12: MovableString b(a);" (without a comment at its end, or the
+// library's namespace), or as "#2  lesson.cpp:12".
 std::string rowLabel(const Row& row, const Sources& sources);
 
 }  // namespace timeline

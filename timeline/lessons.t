@@ -27,17 +27,19 @@ two moves, and an end for each string.
 
   $ $PYTHON - rule_of_five.svg <<'EOF'
   > import sys, xml.etree.ElementTree as ET
-  > g = "{http://www.w3.org/2000/svg}g"
+  > ns = "{http://www.w3.org/2000/svg}"
   > svg = ET.parse(sys.argv[1]).getroot()
-  > print(len([e for e in svg.iter(g) if e.get("class") == "row"]), "rows")
-  > for arrow in svg.iter(g):
+  > print(len([e for e in svg.iter(ns + "g") if e.get("class") == "row"]), "rows")
+  > for arrow in svg.iter(ns + "g"):
   >     if arrow.get("class", "").startswith("arrow"):
-  >         print(arrow.get("class"), arrow.get("data-from"), "->", arrow.get("data-to"), arrow.find("{http://www.w3.org/2000/svg}text").text)
-  > print(len([e for e in svg.iter(g) if e.get("data-op") == "x"]), "ends")
+  >         print(arrow.get("class"), arrow.get("data-from"), "->", arrow.get("data-to"))
+  > print("characters read:", " ".join(e.text for e in svg.iter(ns + "text") if e.get("class") == "reads"))
+  > print(len([e for e in svg.iter(ns + "g") if e.get("data-op") == "x"]), "ends")
   > EOF
   4 rows
-  arrow copy 1 -> 2 2
-  arrow move 2 -> 3 move
-  arrow copy 1 -> 3 2
-  arrow move 4 -> 2 move
+  arrow copy 1 -> 2
+  arrow move 2 -> 3
+  arrow copy 1 -> 3
+  arrow move 4 -> 2
+  characters read: 2 2
   4 ends

@@ -9,7 +9,10 @@
 // labels are numbers, marks and its own fixed words, never the build's, so
 // it is the same for a GBK, a UTF-8 and an English build's run.
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,12 +46,52 @@ std::string svgOf(const Run& run, const Sources& sources = Sources());
 // most 100 characters wide for up to 16 strings (text_picture.cpp).
 std::string textOf(const Run& run);
 
-// A page of a lesson book, standing alone (page.cpp): the lesson's title and
-// source, its trace as UTF-8 text, each Chinese trace line read out in
-// English beside it (an English one is shown once), and its picture, or a
-// note where the run built no string.
-std::string pageOf(const Run& run, const std::string& title, const std::string& source,
-                   const Sources& sources = Sources());
+// A picture too large to read (summary.cpp): a text one with more than 4,000
+// events or 24 strings alive at once, an SVG one with more than 400 events
+// or 40 strings (a String line is no event of its own). What makes `run` too
+// large for it, as "N events, M strings", or "" where it is not.
+inline constexpr std::size_t kTextEvents = 4000;
+inline constexpr std::size_t kTextLanes = 24;
+inline constexpr std::size_t kSvgEvents = 400;
+inline constexpr std::size_t kSvgRows = 40;
+std::string tooLarge(const Run& run, bool text);
+
+// A summary of `run`, which a picture too large to read draws instead: each
+// statement with the operations of its lines counted, and each string with
+// the lines that build and end it; as text, or in an SVG picture.
+std::string summaryTextOf(const Run& run);
+std::string summarySvgOf(const Run& run);
+
+// `run` with only the strings of `strings`, and the arrows between them: an
+// event of a chosen string with one that is not keeps its mark, not its
+// arrow.
+Run only(const Run& run, const std::set<std::uint64_t>& strings);
+
+// What a page of a lesson book holds besides its run: the lesson's title,
+// its program's source and its file's name, the transcript whose prose explains the run, what a
+// checker (valgrind) reported of it, and links to the book's other pages
+// ("" where there is none).
+struct PageParts {
+  std::string title;
+  std::string source;
+  std::string sourceName;  // its file's name, which the trace's places name
+  std::string notes;
+  std::string report;
+  std::string previous;
+  std::string next;
+  std::string index;
+};
+
+// A page of a lesson book, standing alone, offline (page.cpp): the lesson's
+// title and the links to the book's other pages; the explanation, beside
+// the run; the program's source, its lines numbered; the trace as UTF-8
+// text, each Chinese trace line read out in English beside it (an English
+// one is shown once); what a checker reported; and the run's picture, or a
+// note where the run built no string. Clicking a line of the trace, or the
+// arrow keys, steps through the run: that line, the line of code that caused
+// it (where the trace names it) and its mark on the picture are highlighted
+// together.
+std::string pageOf(const Run& run, const PageParts& parts, const Sources& sources = Sources());
 
 }  // namespace timeline
 

@@ -1,9 +1,11 @@
-// The text picture, time from the top down, a column (a lane) for each
-// string.
+// The text picture, time from the top down, a column (a lane) for each string
+// alive: a lane is taken by a string as it is built, and free again once it
+// has ended, so the width follows the strings alive at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,6 @@ namespace timeline {
 namespace {
 
 constexpr std::size_t kMargin = 4;
-constexpr std::size_t kLane = 4;  // the width of a column, or one more than its widest name
 constexpr std::size_t kWidth = 100;
 
 // A line of the picture: one cell per column, each a UTF-8 character.
@@ -49,38 +50,69 @@ class TextPicture {
 
  private:
   [[nodiscard]] std::size_t center(std::size_t lane) const { return kMargin + lane_ * lane + 1; }
-  [[nodiscard]] Cells lanes(std::size_t slot) const;
-  void header();
-  void counts(std::size_t slot);
+  // The lanes of the strings alive at `event`: started before it, and not
+  // ended before it.
+  [[nodiscard]] Cells lanes() const;
+  void names(const std::vector<std::size_t>& rows, const std::string& note);
   void between(Cells& cells, std::size_t self, std::size_t other) const;
+  void counts();
   void footer();
 
   const Run& run_;
   std::map<std::uint64_t, std::size_t> index_;
-  std::size_t lane_ = kLane;
-  std::size_t width_;
+  std::vector<std::size_t> laneOf_;  // by row
+  std::size_t lane_;
+  std::size_t width_ = kMargin;
+  std::vector<std::optional<std::size_t>> alive_;  // each lane's row, while it lives
   std::vector<std::map<Op, std::size_t>> counts_;
+  std::vector<std::size_t> lastString_;  // by statement: the event of its last String line
   std::size_t statement_ = 0;
   std::string out_;
 };
 
-TextPicture::TextPicture(const Run& run) : run_(run), index_(rowIndex(run)) {
-  for (const Row& row : run.rows) {
-    lane_ = std::max(lane_, std::to_string(row.id).size() + 2);
+TextPicture::TextPicture(const Run& run)
+    : run_(run), index_(rowIndex(run)), lane_(laneWidthOf(run)) {
+  std::size_t count = 0;
+  laneOf_ = lanesOf(run, count);
+  width_ = kMargin + lane_ * count;
+  alive_.assign(count, std::nullopt);
+  counts_ = stringCounts(run);
+  lastString_.assign(counts_.size(), run.events.size());
+  std::size_t statement = 0;
+  for (std::size_t event = 0; event < run.events.size(); ++event) {
+    if (std::holds_alternative<Statement>(run.events[event].what)) {
+      ++statement;
+    } else if (std::holds_alternative<StringOp>(run.events[event].what)) {
+      lastString_[statement] = event;
+    }
   }
-  width_ = kMargin + lane_ * run.rows.size();
 }
 
-// The lanes of the strings alive at `slot`: started before it, not ended.
-Cells TextPicture::lanes(std::size_t slot) const {
+Cells TextPicture::lanes() const {
   Cells cells(width_);
-  for (std::size_t lane = 0; lane < run_.rows.size(); ++lane) {
-    const Row& row = run_.rows[lane];
-    if (row.start < slot && (!row.end || *row.end >= slot)) {
+  for (std::size_t lane = 0; lane < alive_.size(); ++lane) {
+    if (alive_[lane]) {
       cells.put(center(lane), "\xE2\x94\x82");  // │
     }
   }
   return cells;
+}
+
+// A line that names the strings of `rows` above their lanes.
+void TextPicture::names(const std::vector<std::size_t>& rows, const std::string& note) {
+  Cells cells(width_ + 2);
+  for (std::size_t lane = 0; lane < alive_.size(); ++lane) {
+    if (alive_[lane]) {
+      cells.put(center(lane), "\xE2\x94\x82");  // │
+    }
+  }
+  for (const std::size_t row : rows) {
+    const std::string name = "#" + std::to_string(run_.rows[row].id);
+    for (std::size_t k = 0; k < name.size(); ++k) {
+      cells.put(center(laneOf_[row]) - 1 + k, std::string(1, name[k]));
+    }
+  }
+  out_ += cells.text(note);
 }
 
 // The line of an arrow or a swap between two lanes.
@@ -91,31 +123,84 @@ void TextPicture::between(Cells& cells, std::size_t self, std::size_t other) con
   }
 }
 
+// The String lines of the statement so far, counted, right after its last.
+void TextPicture::counts() {
+  if (!counts_[statement_].empty()) {
+    out_ += lanes().text("String: " + countsText(counts_[statement_]));
+  }
+}
+
 std::string TextPicture::draw() {
-  counts_ = stringCounts(run_);
-  header();
-  for (std::size_t slot = 0; slot < run_.events.size(); ++slot) {
-    Cells cells = lanes(slot);
+  // The strings built before any string ends, each in a lane of its own,
+  // are named at the top; those built later are named where they take their
+  // lane.
+  std::size_t firstEnd = run_.events.size();
+  for (const Row& row : run_.rows) {
+    if (row.end) {
+      firstEnd = std::min(firstEnd, *row.end);
+    }
+  }
+  std::vector<std::size_t> header;
+  for (std::size_t row = 0; row < run_.rows.size(); ++row) {
+    if (run_.rows[row].start < firstEnd) {
+      header.push_back(row);
+    }
+  }
+  if (!header.empty()) {
+    names(header, "");
+  }
+  std::vector<bool> named(run_.rows.size(), false);
+  for (const std::size_t row : header) {
+    named[row] = true;
+  }
+  std::vector<std::vector<std::size_t>> starting(run_.events.size());
+  for (std::size_t row = 0; row < run_.rows.size(); ++row) {
+    starting[run_.rows[row].start].push_back(row);
+  }
+
+  for (std::size_t event = 0; event < run_.events.size(); ++event) {
+    // A string built in a lane that another had is named there first.
+    std::vector<std::size_t> unnamed;
+    bool before = false;
+    for (const std::size_t row : starting[event]) {
+      if (!named[row]) {
+        unnamed.push_back(row);
+        named[row] = true;
+      }
+      before = before || run_.rows[row].before;
+    }
+    if (!unnamed.empty()) {
+      names(unnamed, "");
+    }
+    if (before) {
+      for (const std::size_t row : starting[event]) {
+        if (run_.rows[row].before) {
+          alive_[laneOf_[row]] = row;
+        }
+      }
+      out_ += lanes().text("built before this part of the trace");
+    }
+    Cells cells = lanes();
     // An event's note ends in its line of code, where the trace names one.
-    const auto& place = run_.events[slot].place;
+    const auto& place = run_.events[event].place;
     const auto noted = [&](const std::string& note) {
       return place ? note + (note.empty() ? "@" : "  @") + std::to_string(place->line) : note;
     };
+    const auto lane = [&](std::uint64_t id) { return laneOf_[index_.at(id)]; };
     std::visit(
         Visitor{[&](const Statement& statement) {
-                  counts(slot);
                   ++statement_;
                   out_ += cells.text("-- " + cleaned(statement.text));
                 },
                 [&](const Output& output) { out_ += cells.text("> " + cleaned(output.text)); },
                 [](const StringOp& /*string*/) {},
                 [&](const OnString& use) {
-                  cells.put(center(index_.at(use.self)), std::string(1, markOf(use.op)));
+                  cells.put(center(lane(use.self)), std::string(1, markOf(use.op)));
                   out_ += cells.text(noted(""));
                 },
                 [&](const FromSource& copy) {
-                  const std::size_t self = index_.at(copy.self);
-                  const std::size_t source = index_.at(copy.source);
+                  const std::size_t self = lane(copy.self);
+                  const std::size_t source = lane(copy.source);
                   const std::string note = isMove(copy.op) ? "move" : std::to_string(copy.reads);
                   between(cells, self, source);
                   if (source != self) {                         // assigned to itself: no arrow
@@ -127,48 +212,41 @@ std::string TextPicture::draw() {
                   out_ += cells.text(noted(note));
                 },
                 [&](const Swap& swap) {
-                  const std::size_t self = index_.at(swap.self);
-                  const std::size_t other = index_.at(swap.other);
+                  const std::size_t self = lane(swap.self);
+                  const std::size_t other = lane(swap.other);
                   between(cells, self, other);
                   cells.put(center(other), "s");
                   cells.put(center(self), "s");
                   out_ += cells.text(noted(""));
                 }},
-        run_.events[slot].what);
-  }
-  counts(run_.events.size());
-  footer();
-  return out_;
-}
-
-void TextPicture::header() {
-  if (run_.rows.empty()) {
-    return;
-  }
-  Cells names(width_ + 2);
-  for (std::size_t lane = 0; lane < run_.rows.size(); ++lane) {
-    const std::string name = "#" + std::to_string(run_.rows[lane].id);
-    for (std::size_t k = 0; k < name.size(); ++k) {
-      names.put(center(lane) - 1 + k, std::string(1, name[k]));
+        run_.events[event].what);
+    // A string is alive from the line after the one that builds it, to the
+    // line that ends it, after which its lane is free.
+    for (const std::size_t row : starting[event]) {
+      alive_[laneOf_[row]] = row;
+    }
+    if (const auto* use = std::get_if<OnString>(&run_.events[event].what);
+        use != nullptr && use->op == Op::kEnd) {
+      alive_[lane(use->self)] = std::nullopt;
+    }
+    if (lastString_[statement_] == event) {
+      counts();
     }
   }
-  out_ += names.text("");
-}
-
-// The String lines of the statement that ends at `slot`, counted.
-void TextPicture::counts(std::size_t slot) {
-  if (!counts_[statement_].empty()) {
-    out_ += lanes(slot).text("String: " + countsText(counts_[statement_]));
-  }
+  footer();
+  return out_;
 }
 
 // The strings still alive at the end, and the legend, in lines of at most
 // the picture's width.
 void TextPicture::footer() {
+  if (run_.cut) {
+    out_ += lanes().text("the trace is cut short here");
+  }
   Cells last(width_);
   bool anyAlive = false;
-  for (std::size_t lane = 0; lane < run_.rows.size(); ++lane) {
-    if (!run_.rows[lane].end) {
+  for (std::size_t lane = 0; lane < alive_.size(); ++lane) {
+    if (alive_[lane]) {
       last.put(center(lane), "\xE2\x86\x93");  // ↓
       anyAlive = true;
     }

@@ -22,10 +22,10 @@ arrow is labelled with the characters it read, a move's with `move`, and `a`
        ●──▶c    2
        │   │    -- b = std::move(a); String s("x"); a[0];
        ●──▶M    move
+       │   │    String: t1
        i   │
        │   │    > b holds hi
        │   x
-       │        String: t1
        ↓        still alive at the end
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
          i operator[], r operator[] const, s swap, x end
@@ -87,7 +87,7 @@ and a number that no string can have.
 
   $ place() { printf "$1" | counted-string-timeline > picture; echo "status $?, $(wc -c < picture) bytes drawn"; }
   $ place '构造函数 #1\n析构函数 #9\n'
-  counted-string-timeline: line 2: #9 ends, but no line built it
+  counted-string-timeline: line 2: #9 ends, but no line built it (for a part of a trace, give --partial)
   status 1, 0 bytes drawn
   $ place '构造函数 #1\n析构函数 #1\noperator[]执行 #1\n'
   counted-string-timeline: line 3: #1 is used after its end
@@ -96,13 +96,13 @@ and a number that no string can have.
   counted-string-timeline: line 2: #1 is built a second time
   status 1, 0 bytes drawn
   $ place '复制构造函数执行... #2 ← #7\n'
-  counted-string-timeline: line 1: #7 was never built
+  counted-string-timeline: line 1: #7 was never built (for a part of a trace, give --partial)
   status 1, 0 bytes drawn
   $ place '构造函数 #1\n析构函数'
-  counted-string-timeline: line 2: the last line is cut short: it has no line end
+  counted-string-timeline: line 2: the last line is cut short: it has no line end (for a part of a trace, give --partial)
   status 1, 0 bytes drawn
   $ place '构造函数 #1\r\n析构函数 #9\r\n'
-  counted-string-timeline: line 2: #9 ends, but no line built it
+  counted-string-timeline: line 2: #9 ends, but no line built it (for a part of a trace, give --partial)
   status 1, 0 bytes drawn
   $ place '构造函数 #18446744073709551616\n'
   counted-string-timeline: line 1: its number is larger than any string's
@@ -112,11 +112,45 @@ A number too large for a string, on a line of the program's own, is its
 output, as any other.
 
   $ printf 'seat #18446744073709551616\n' | counted-string-timeline --text | head -n 1
+  counted-string-timeline: no trace line found: the input holds no line of String's or MovableString's
         > seat #18446744073709551616
+
+A part of a trace, a slice of a long run or a run cut short, is drawn with
+--partial: a string that the part uses before any line of it builds it
+starts where the part starts, and a last line without its line end is drawn
+as the place where the trace is cut. --lines FROM-TO draws a part of a whole
+trace, and --strings LIST only some of its strings.
+
+  $ printf 'operator[]const执行 #9\n析构函数 #9\n构造函数 #10\n析构函数' | counted-string-timeline --text --partial | head -n 8
+      #9
+       │    built before this part of the trace
+       r
+       x
+      #10
+       t
+       │    > 析构函数
+       │    the trace is cut short here
+  $ counted-string-timeline --text --lines 3-5 --strings 2 < utf8.trace | head -n 4
+      #2
+       c
+       ↓    still alive at the end
+  marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
 
 Anything else on its command line is refused.
 
   $ counted-string-timeline --svg < utf8.trace
-  usage: counted-string-timeline [--text] [--source FOLDER]
-         counted-string-timeline --page TITLE SOURCE [--source FOLDER]
+  counted-string-timeline: its command line holds what it does not take: '--svg'
+  usage: counted-string-timeline [--text] [OPTION...] < TRACE
+         counted-string-timeline --page TITLE SOURCE [PAGE OPTION...] [OPTION...] < TRACE
+  Draws the run whose trace it reads on standard input: an SVG picture, the
+  picture as text (--text), or a page of a lesson book (--page) with the
+  lesson's TITLE and its program's SOURCE file.
+    --source FOLDER  the folder of the program's sources, for the lines its trace names
+    --lines FROM-TO  only the trace's lines FROM to TO (FROM-: to its end), as a part
+    --strings LIST   only these strings, as 3,5-9, and the arrows between them
+    --partial        a part of a trace, cut or cropped: its strings may come from before it
+    --full           the whole picture, however large: else a large one is summed up
+    --notes FILE     (a page) the transcript whose prose explains the run
+    --report FILE    (a page) what a checker, such as valgrind, reported of the run
+    --previous PAGE, --next PAGE, --index PAGE   (a page) the book's other pages
   [2]

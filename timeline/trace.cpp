@@ -1,5 +1,6 @@
 #include "trace.hpp"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -12,17 +13,26 @@ std::string name(std::uint64_t id) { return "#" + std::to_string(id); }
 // string's row.
 class Reader {
  public:
+  explicit Reader(const Reading& reading) : reading_(reading) {}
   void line(std::size_t number, std::string_view text);
   Run done();
 
  private:
   void place(std::size_t number, const Said& said);
-  void alive(std::uint64_t id, std::size_t line) const;
+  // The row of a string that the line `number` uses, which must be alive; in
+  // a part of a trace, one first seen here starts before the part.
+  Row& alive(std::uint64_t id, std::size_t number);
   [[nodiscard]] std::size_t* readsOfCopy(const Said& said);
 
+  const Reading& reading_;
   Run run_;
   std::map<std::uint64_t, Row> rows_;
 };
+
+// A refusal that a part of a trace would not make.
+std::string orPartial(const std::string& why) {
+  return why + " (for a part of a trace, give --partial)";
+}
 
 void Reader::line(std::size_t number, std::string_view text) {
   const Heard heard = hear(text);
@@ -35,9 +45,14 @@ void Reader::line(std::size_t number, std::string_view text) {
   } else if (!output.empty() || !heard.said) {
     run_.events.push_back({number, Output{output}, std::nullopt});
   }
-  run_.lines.push_back({output, heard.said});
   if (heard.said) {
+    run_.heardTrace = true;
     place(number, *heard.said);
+  }
+  if (reading_.lines) {
+    // The line's own event, the last one: a read counted with its copy is
+    // the copy's.
+    run_.lines.push_back({output, heard.said, run_.events.size() - 1});
   }
 }
 
@@ -60,14 +75,18 @@ std::size_t* Reader::readsOfCopy(const Said& said) {
   return nullptr;
 }
 
-void Reader::alive(std::uint64_t id, std::size_t line) const {
+Row& Reader::alive(std::uint64_t id, std::size_t number) {
   const auto row = rows_.find(id);
   if (row == rows_.end()) {
-    throw Unplaceable(line, name(id) + " was never built");
+    if (!reading_.partial) {
+      throw Unplaceable(number, orPartial(name(id) + " was never built"));
+    }
+    return rows_[id] = {id, run_.events.size(), std::nullopt, std::nullopt, true};
   }
   if (row->second.end) {
-    throw Unplaceable(line, name(id) + " is used after its end");
+    throw Unplaceable(number, name(id) + " is used after its end");
   }
+  return row->second;
 }
 
 void Reader::place(std::size_t number, const Said& said) {
@@ -89,15 +108,15 @@ void Reader::place(std::size_t number, const Said& said) {
       alive(said.other, number);
     }
     rows_[said.self] = {said.self, slot, std::nullopt, said.place};
-  } else if (said.op == Op::kEnd && rows_.count(said.self) == 0) {
-    throw Unplaceable(number, name(said.self) + " ends, but no line built it");
+  } else if (said.op == Op::kEnd && rows_.count(said.self) == 0 && !reading_.partial) {
+    throw Unplaceable(number, orPartial(name(said.self) + " ends, but no line built it"));
   } else {
-    alive(said.self, number);
+    Row& row = alive(said.self, number);
     if (fromSource(said.op) || said.op == Op::kSwap) {
       alive(said.other, number);
     }
     if (said.op == Op::kEnd) {
-      rows_[said.self].end = slot;
+      row.end = slot;
     }
   }
   if (fromSource(said.op)) {
@@ -110,10 +129,27 @@ void Reader::place(std::size_t number, const Said& said) {
 }
 
 Run Reader::done() {
-  for (const auto& entry : rows_) {
-    run_.rows.push_back(entry.second);
+  for (auto& entry : rows_) {
+    run_.rows.push_back(std::move(entry.second));
   }
   return std::move(run_);
+}
+
+// Refuses a trace that is no text this reader reads.
+void readable(std::string_view trace) {
+  if (trace.substr(0, 2) == "\xFF\xFE" || trace.substr(0, 2) == "\xFE\xFF") {
+    throw Unplaceable(1,
+                      "the trace is UTF-16 (it starts with a UTF-16 byte order mark); "
+                      "read it as UTF-8, as `iconv -f UTF-16 -t UTF-8` gives it");
+  }
+  const std::size_t nul = trace.find('\0');
+  if (nul != std::string_view::npos) {
+    const auto line = static_cast<std::size_t>(
+        std::count(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
+    throw Unplaceable(line + 1,
+                      "it holds a NUL byte, which no text does (a UTF-16 trace? read "
+                      "it as UTF-8, as `iconv -f UTF-16 -t UTF-8` gives it)");
+  }
 }
 
 }  // namespace
@@ -121,21 +157,44 @@ Run Reader::done() {
 Unplaceable::Unplaceable(std::size_t line, const std::string& why)
     : std::runtime_error("line " + std::to_string(line) + ": " + why), line_(line) {}
 
-Run read(std::string_view trace) {
-  Reader reader;
+Run read(std::string_view trace, const Reading& reading) {
+  readable(trace);
+  if (trace.substr(0, 3) == "\xEF\xBB\xBF") {  // UTF-8's byte order mark
+    trace.remove_prefix(3);
+  }
+  // Lines end in LF, but where none does, in CR.
+  const char end =
+      trace.find('\n') == std::string_view::npos && trace.find('\r') != std::string_view::npos
+          ? '\r'
+          : '\n';
+  Reading part = reading;
+  part.partial = reading.partial || reading.first > 1 || reading.last != 0;
+  Reader reader(part);
   std::size_t number = 0;
   for (std::size_t at = 0; at < trace.size();) {
     ++number;
-    const std::size_t newline = trace.find('\n', at);
-    if (newline == std::string_view::npos) {
-      throw Unplaceable(number, "the last line is cut short: it has no line end");
+    std::size_t next = trace.find(end, at);
+    const bool cut = next == std::string_view::npos;
+    if (cut) {
+      next = trace.size();
     }
-    // A line may end in CR LF, as a trace kept on Windows does.
-    const std::size_t end = newline > at && trace[newline - 1] == '\r' ? newline - 1 : newline;
-    reader.line(number, trace.substr(at, end - at));
-    at = newline + 1;
+    if (number >= reading.first && (reading.last == 0 || number <= reading.last)) {
+      if (cut && !part.partial) {
+        throw Unplaceable(number, orPartial("the last line is cut short: it has no line end"));
+      }
+      // The CRs before a line's LF go, as a trace kept on Windows has them.
+      std::size_t stop = next;
+      while (stop > at && trace[stop - 1] == '\r') {
+        --stop;
+      }
+      reader.line(number, trace.substr(at, stop - at));
+    }
+    at = next + 1;
   }
-  return reader.done();
+  Run run = reader.done();
+  run.cut = part.partial && !trace.empty() && trace.back() != end &&
+            (reading.last == 0 || number <= reading.last);
+  return run;
 }
 
 }  // namespace timeline

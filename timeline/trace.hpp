@@ -63,26 +63,46 @@ struct Event {
 
 // One MovableString: the events that build and end it (no end: alive at the
 // end of the run), and the line of code that built it, where its trace names
-// one.
+// one. In a part of a trace, a string first seen after it was built starts
+// before the trace (`before`), at its first event.
 struct Row {
   std::uint64_t id = 0;
   std::size_t start = 0;
   std::optional<std::size_t> end;
   std::optional<Place> built;
+  bool before = false;
 };
 
-// A line of the trace as it was heard: the program's own text, and the
-// trace line that ends it, if one does.
+// A line of the trace as it was heard: the program's own text, the trace
+// line that ends it, if one does, and the event it is part of (a read of a
+// copy's source is its copy's), if any.
 struct Line {
   std::string output;
   std::optional<Said> said;
+  std::optional<std::size_t> event;
 };
 
 struct Run {
   std::vector<Event> events;
   std::vector<Row> rows;    // by number
-  std::vector<Line> lines;  // every line of the trace
+  std::vector<Line> lines;  // every line of the trace, where asked for
   bool hasString = false;   // it holds a String's line
+  bool heardTrace = false;  // it holds a trace line at all
+  bool cut = false;         // its last line is cut short, in a part of a trace
+};
+
+// How a trace is read.
+struct Reading {
+  // A part of a trace, cut or cropped: a string first used after it was
+  // built starts before the part, and a last line without its line end is
+  // read as cut short.
+  bool partial = false;
+  // Keep every line in Run::lines, as a page shows them.
+  bool lines = false;
+  // Only the trace's lines from `first` to `last`, counted from 1 (0: to the
+  // end), read as a part of a trace.
+  std::size_t first = 1;
+  std::size_t last = 0;
 };
 
 // A line that no picture can place, with its number.
@@ -95,12 +115,16 @@ class Unplaceable : public std::runtime_error {
   std::size_t line_;
 };
 
-// Reads a whole trace, lines that end in LF or CR LF. The reads of a copy's
-// source that directly follow the copy are the copy's characters, counted
-// with it. Throws Unplaceable for an operation on a string that no line
-// built or that has ended, a string built twice, a number that no string can
-// have, and a last line cut short, without its line end.
-Run read(std::string_view trace);
+// Reads a trace, UTF-8 (a byte order mark at its start is read past) or a
+// GBK build's bytes, whose lines end in LF, CR LF (with any CRs before the
+// LF) or, where none ends in LF, CR alone. The reads of a copy's source that
+// directly follow the copy are the copy's characters, counted with it.
+// Throws Unplaceable for an operation on a string that no line built or that
+// has ended, a string built twice, a number that no string can have, and a
+// last line cut short, without its line end (but in a part of a trace,
+// where the first two and the last are read as such), and for a trace that
+// is no text it can read (UTF-16, a NUL byte).
+Run read(std::string_view trace, const Reading& reading = Reading());
 
 }  // namespace timeline
 

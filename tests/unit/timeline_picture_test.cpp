@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "command.hpp"
 #include "english_words.hpp"
 #include "picture.hpp"
 #include "text.hpp"
@@ -23,18 +22,6 @@ std::size_t count(const std::string& text, const std::string& part) {
     ++found;
   }
   return found;
-}
-
-// The cells of the page's table, in order, of the given class ("" for the
-// first column).
-std::vector<std::string> cells(const std::string& page, const std::string& cls) {
-  const std::string open = cls.empty() ? "<tr><td>" : "<td class=\"" + cls + "\">";
-  std::vector<std::string> out;
-  for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
-    const std::size_t begin = at + open.size();
-    out.push_back(page.substr(begin, page.find("</td>", begin) - begin));
-  }
-  return out;
 }
 
 const char* const kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -59,10 +46,10 @@ TEST(TimelineSvg, MarksBothStringsOfASwap) {
   const std::string svg =
       timeline::svgOf(timeline::read("构造函数 #1\n构造函数 #2\nswap执行 #2 #1\n"));
   EXPECT_EQ(count(svg, R"(data-op="s")"), 2U);
-  EXPECT_EQ(count(svg, R"(<g class="swap" data-strings="2 1">)"), 1U);
+  EXPECT_EQ(count(svg, R"(<g class="swap" data-strings="2 1" data-event="2">)"), 1U);
   // The two marks stand on the two rows.
-  const std::size_t first = svg.find(R"(data-op="s"><circle cx=")");
-  const std::size_t second = svg.find(R"(data-op="s"><circle cx=")", first + 1);
+  const std::size_t first = svg.find(R"(data-op="s" data-event="2"><circle cx=")");
+  const std::size_t second = svg.find(R"(data-op="s" data-event="2"><circle cx=")", first + 1);
   const auto cyOf = [&](std::size_t at) {
     const std::size_t cy = svg.find("cy=\"", at) + 4;
     return svg.substr(cy, svg.find('"', cy) - cy);
@@ -70,16 +57,116 @@ TEST(TimelineSvg, MarksBothStringsOfASwap) {
   EXPECT_NE(cyOf(first), cyOf(second));
 }
 
-TEST(TimelineSvg, CutsALongStatementByCharacters) {
+TEST(TimelineSvg, KeepsEveryLabelWhole) {
   std::string statement;
-  std::string kept;
   for (int i = 0; i < 60; ++i) {
     statement += "汉";
-    kept += i < 44 ? "汉" : "";
   }
   const std::string svg = timeline::svgOf(timeline::read("-- " + statement + "\n构造函数 #1\n"));
-  EXPECT_NE(svg.find(">-- " + kept + "…</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">-- " + statement + "</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("…"), std::string::npos);
   EXPECT_EQ(svg.find(kReplacement), std::string::npos);
+}
+
+TEST(TimelineSvg, PutsLabelsThatWouldMeetOnLinesOfTheirOwn) {
+  const std::string svg = timeline::svgOf(timeline::read(
+      "-- a statement long enough to reach the next\n构造函数 #1\n-- the next\n析构函数 #1\n"));
+  // Two statements one event apart: the second goes on a line below the first.
+  const auto yOf = [&](const std::string& label) {
+    const std::size_t at = svg.rfind("y=\"", svg.find(">" + label + "</text>"));
+    return std::stoi(svg.substr(at + 3));
+  };
+  EXPECT_LT(yOf("-- a statement long enough to reach the next"), yOf("-- the next"));
+}
+
+TEST(TimelineSvg, TiesEachMarkToItsEvent) {
+  const std::string svg =
+      timeline::svgOf(timeline::read("构造函数 #1\n复制构造函数执行... #2 ← #1\n"));
+  EXPECT_NE(svg.find(R"(<g class="mark" data-op="t" data-event="0">)"), std::string::npos);
+  EXPECT_NE(svg.find(R"(data-to="2" data-event="1">)"), std::string::npos);
+  EXPECT_NE(svg.find(R"(<g class="mark" data-op="c" data-event="1">)"), std::string::npos);
+}
+
+TEST(TimelineSvg, ExplainsEveryMarkColourAndLine) {
+  const std::string svg = timeline::svgOf(timeline::read("构造函数\nhello\n构造函数 #1\n"));
+  for (const char* text : {"built empty", "built from a text", "copy assignment", "move assignment",
+                           "end", "copy, from the filled dot", "move, from the filled dot",
+                           "swap of two strings", "a string's life", "still alive at the end",
+                           "a statement", "the program's own output", "String's lines"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(TimelineText, CutsANoteByCharacters) {
+  std::string statement;
+  for (int i = 0; i < 120; ++i) {
+    statement += "汉";
+  }
+  const std::string text = timeline::textOf(timeline::read("-- " + statement + "\n"));
+  const std::string line = text.substr(0, text.find('\n'));
+  EXPECT_EQ(timeline::cleaned(line), line);  // valid UTF-8
+  EXPECT_EQ(line.substr(line.size() - 3), "…");
+  EXPECT_LE(timeline::widthOf(line), 100U);
+}
+
+TEST(TimelineText, CountsAStatementsStringLinesRightAfterThem) {
+  const std::string text = timeline::textOf(
+      timeline::read("-- a = b;\noperator=执行...\noperator[]const执行\na holds hi\n-- next\n"));
+  EXPECT_LT(text.find("String: =1 r1"), text.find("> a holds hi")) << text;
+}
+
+TEST(TimelineText, FreesTheLaneOfAStringThatHasEnded) {
+  std::string trace;
+  for (int id = 1; id <= 1000; ++id) {
+    trace += "构造函数 #" + std::to_string(id) + "\n析构函数 #" + std::to_string(id) + "\n";
+  }
+  const std::string text = timeline::textOf(timeline::read(trace));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    EXPECT_LE(timeline::widthOf(text.substr(at, end - at)), 100U) << text.substr(at, end - at);
+    at = end + 1;
+  }
+  EXPECT_NE(text.find("\n    #1000\n     t\n     x\n"), std::string::npos);
+}
+
+TEST(TimelineSummary, CountsEachStatementAndGivesEachStringsLife) {
+  const timeline::Run run = timeline::read(
+      "-- first\n构造函数 #1\n复制构造函数执行... #2 ← #1\noperator[]const执行 #1\n"
+      "-- second\n构造函数\n析构函数 #2\n");
+  const std::string summary = timeline::summaryTextOf(run);
+  EXPECT_NE(summary.find("  -- first  t1 c1 r1\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("  -- second  t1 x1\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("  #1  line 2 to the end, alive\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("  #2  line 3 to line 7\n"), std::string::npos) << summary;
+  EXPECT_NE(timeline::summarySvgOf(run).find(">  #2  line 3 to line 7</text>"), std::string::npos);
+}
+
+TEST(TimelineSummary, TakesThePlaceOfAPictureTooLargeToRead) {
+  std::string few;
+  std::string many;
+  for (std::size_t id = 1; id <= 41; ++id) {
+    (id <= 40 ? few : many) += "构造函数 #" + std::to_string(id) + "\n";
+  }
+  many = few + many;
+  EXPECT_EQ(timeline::tooLarge(timeline::read(few), false), "");
+  EXPECT_EQ(timeline::tooLarge(timeline::read(many), false), "41 events, 41 strings");
+  // As text: 24 strings alive at once, but not 25.
+  EXPECT_EQ(timeline::tooLarge(timeline::read(few.substr(0, few.find("构造函数 #25"))), true), "");
+  EXPECT_EQ(timeline::tooLarge(timeline::read(few.substr(0, few.find("构造函数 #26"))), true),
+            "25 events, 25 strings at once");
+}
+
+TEST(TimelineOnly, DrawsTheStringsChosenAndTheArrowsBetweenThem) {
+  const timeline::Run run = timeline::only(
+      timeline::read("构造函数 #1\n构造函数 #2\n复制构造函数执行... #3 ← #1\n"
+                     "operator[]const执行 #1\n移动构造函数执行... #4 ← #3\n析构函数 #2\n"),
+      {3, 4});
+  ASSERT_EQ(run.rows.size(), 2U);
+  EXPECT_EQ(run.rows[0].id, 3U);
+  EXPECT_EQ(run.rows[0].start, 0U);
+  ASSERT_EQ(run.events.size(), 2U);
+  EXPECT_TRUE(std::holds_alternative<timeline::OnString>(run.events[0].what));  // from #1: no arrow
+  EXPECT_EQ(std::get<timeline::FromSource>(run.events[1].what).source, 3U);     // #3 to #4
 }
 
 TEST(TimelineText, MarksBothStringsOfASwap) {
@@ -99,7 +186,7 @@ TEST(TimelineSvg, LabelsEachRowWithTheLineThatBuiltIt) {
   }
   const timeline::Run run = timeline::read("构造函数 #1 @ lesson.cpp:2\n构造函数 #2\n");
   const std::string labelled = timeline::svgOf(run, timeline::Sources(folder));
-  EXPECT_NE(labelled.find(">#1  2: counted::MovableString a(&quot;&lt;hi&gt;&quot;);</text>"),
+  EXPECT_NE(labelled.find(">#1  2: MovableString a(&quot;&lt;hi&gt;&quot;);</text>"),
             std::string::npos)
       << labelled;
   EXPECT_NE(labelled.find(">#2</text>"), std::string::npos);
@@ -116,153 +203,6 @@ TEST(TimelineText, NamesTheLineOfEachEvent) {
   EXPECT_NE(text.find("\n     t        @2\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\n     ●──▶c    1  @3\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\n     │   x\n"), std::string::npos) << text;
-}
-
-const char* const kGbkTrace =
-    "-- a & b\n"
-    "\xB9\xB9\xD4\xEC\xBA\xAF\xCA\xFD #1\n"        // 构造函数 #1
-    "<b>: \xCE\xF6\xB9\xB9\xBA\xAF\xCA\xFD #1\n";  // <b>: 析构函数 #1
-
-TEST(TimelinePage, ReadsAGbkTraceAsUtf8AndOutInEnglish) {
-  const std::string page = timeline::pageOf(timeline::read(kGbkTrace), "gbk", "");
-  EXPECT_EQ(cells(page, ""),
-            (std::vector<std::string>{"-- a &amp; b", "构造函数 #1", "&lt;b&gt;: 析构函数 #1"}));
-  EXPECT_EQ(cells(page, "english"),
-            (std::vector<std::string>{"", english("text") + " #1",
-                                      "&lt;b&gt;: " + english("destructor") + " #1"}));
-  EXPECT_EQ(page.find(kReplacement), std::string::npos);
-}
-
-TEST(TimelinePage, ShowsAnEnglishTraceOnce) {
-  const std::string text = english("text") + " #1";
-  const std::string copy = english("copy") + " #2 " + english("from") + " #1";
-  const std::string page =
-      timeline::pageOf(timeline::read(text + "\n" + copy + "\n"), "english", "");
-  EXPECT_EQ(cells(page, ""),
-            (std::vector<std::string>{timeline::escaped(text), timeline::escaped(copy)}));
-  EXPECT_EQ(cells(page, "english"), (std::vector<std::string>{"", ""}));
-}
-
-TEST(TimelinePage, ShowsACrLfSourceLineByLine) {
-  const std::string page =
-      timeline::pageOf(timeline::read(""), "crlf", "int main() {\r\n  return 0;\r\n}\r\n");
-  EXPECT_NE(page.find("<pre><code>int main() {\n  return 0;\n}\n</code></pre>"), std::string::npos);
-  EXPECT_EQ(page.find(kReplacement), std::string::npos);
-}
-
-TEST(TimelinePage, EscapesItsTitleAndDeclaresItsCharset) {
-  const std::string page = timeline::pageOf(timeline::read(""), "a <b> & \"c\"", "x < y");
-  EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
-  EXPECT_NE(page.find("<title>a &lt;b&gt; &amp; &quot;c&quot;</title>"), std::string::npos);
-  EXPECT_NE(page.find("<h1>a &lt;b&gt; &amp; &quot;c&quot;</h1>"), std::string::npos);
-  EXPECT_NE(page.find("<code>x &lt; y</code>"), std::string::npos);
-}
-
-TEST(TimelinePage, DrawsNoTimelineOfARunWithoutStrings) {
-  const std::string empty = timeline::pageOf(timeline::read("hello\n"), "empty", "");
-  EXPECT_EQ(empty.find("<svg"), std::string::npos);
-  EXPECT_NE(empty.find("No string was built in this run."), std::string::npos);
-  const std::string drawn = timeline::pageOf(timeline::read("构造函数\n"), "String", "");
-  EXPECT_NE(drawn.find("<svg"), std::string::npos);
-}
-
-// The command line on real files: what it writes, and what it says.
-struct Ran {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    text.append(buffer, got);
-  }
-  return text;
-}
-
-Ran run(std::vector<const char*> args, std::FILE* in, std::FILE* out = nullptr) {
-  args.insert(args.begin(), "counted-string-timeline");
-  std::FILE* const kept = std::tmpfile();
-  std::FILE* const err = std::tmpfile();
-  const int status = timeline::runCommand(static_cast<int>(args.size()), args.data(), in,
-                                          out != nullptr ? out : kept, err);
-  Ran ran{status, contents(kept), contents(err)};
-  std::fclose(kept);
-  std::fclose(err);
-  return ran;
-}
-
-std::FILE* input(const std::string& text) {
-  std::FILE* const file = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::rewind(file);
-  return file;
-}
-
-TEST(TimelineCommand, DrawsWhatItReads) {
-  std::FILE* const in = input("构造函数 #1\n");
-  const Ran ran = run({"--text"}, in);
-  std::fclose(in);
-  EXPECT_EQ(ran.status, 0);
-  EXPECT_EQ(ran.out.substr(0, 12), "    #1\n     ");
-  EXPECT_EQ(ran.err, "");
-}
-
-TEST(TimelineCommand, ReportsALineItCannotPlaceAndDrawsNothing) {
-  std::FILE* const in = input("析构函数 #3\n");
-  const Ran ran = run({}, in);
-  std::fclose(in);
-  EXPECT_EQ(ran.status, 1);
-  EXPECT_EQ(ran.out, "");
-  EXPECT_EQ(ran.err, "counted-string-timeline: line 1: #3 ends, but no line built it\n");
-}
-
-TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "a folder to read and /dev/full to write are POSIX's";
-#endif
-  std::FILE* const folder = std::fopen("/", "r");
-  ASSERT_NE(folder, nullptr);
-  const Ran unread = run({}, folder);
-  std::fclose(folder);
-  EXPECT_EQ(unread.status, 1);
-  EXPECT_EQ(
-      unread.err.rfind("counted-string-timeline: cannot read the trace on standard input: ", 0), 0U)
-      << unread.err;
-
-  std::FILE* const full = std::fopen("/dev/full", "w");
-  ASSERT_NE(full, nullptr);
-  std::FILE* const in = input("构造函数 #1\n");
-  const Ran unwritten = run({}, in, full);
-  std::fclose(in);
-  std::fclose(full);
-  EXPECT_EQ(unwritten.status, 1);
-  EXPECT_EQ(unwritten.err,
-            "counted-string-timeline: cannot write the picture on standard output: No space left "
-            "on device\n");
-
-  std::FILE* const empty = input("");
-  const Ran noSource = run({"--page", "title", "/no/such/source.cpp"}, empty);
-  std::fclose(empty);
-  EXPECT_EQ(noSource.status, 1);
-  EXPECT_EQ(
-      noSource.err,
-      "counted-string-timeline: cannot read /no/such/source.cpp: No such file or directory\n");
-}
-
-TEST(TimelineCommand, RefusesAnyOtherCommandLine) {
-  for (const std::vector<const char*>& args :
-       {std::vector<const char*>{"--svg"}, {"--text", "x"}, {"--page", "title"}}) {
-    std::FILE* const in = input("");
-    const Ran ran = run(args, in);
-    std::fclose(in);
-    EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err.rfind("usage: counted-string-timeline", 0), 0U);
-  }
 }
 
 }  // namespace

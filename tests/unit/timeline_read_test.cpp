@@ -94,7 +94,9 @@ TEST(TimelineRead, HearsEveryBuildsWordsAlike) {
 }
 
 TEST(TimelineRead, KeepsEachStringsRow) {
-  const timeline::Run run = timeline::read(kUtf8);
+  timeline::Reading reading;
+  reading.lines = true;
+  const timeline::Run run = timeline::read(kUtf8, reading);
   ASSERT_EQ(run.rows.size(), 2U);
   EXPECT_EQ(run.rows[0].id, 1U);
   EXPECT_EQ(run.rows[0].start, 1U);
@@ -137,18 +139,25 @@ TEST(TimelineRead, RefusesWhatNoPictureCanPlace) {
     const char* trace;
     const char* why;
   } cases[] = {
-      {"构造函数 #1\n析构函数 #9\n", "line 2: #9 ends, but no line built it"},
+      {"构造函数 #1\n析构函数 #9\n",
+       "line 2: #9 ends, but no line built it (for a part of a trace, give --partial)"},
       {"构造函数 #1\n析构函数 #1\noperator[]执行 #1\n", "line 3: #1 is used after its end"},
       {"构造函数 #1\n默认构造函数 #1\n", "line 2: #1 is built a second time"},
-      {"复制构造函数执行... #2 ← #7\n", "line 1: #7 was never built"},
-      {"构造函数 #1\noperator=执行... #1 ← #7\n", "line 2: #7 was never built"},
-      {"构造函数 #1\noperator=移动执行... #7 ← #1\n", "line 2: #7 was never built"},
-      {"构造函数 #1\nswap执行 #1 #7\n", "line 2: #7 was never built"},
+      {"复制构造函数执行... #2 ← #7\n",
+       "line 1: #7 was never built (for a part of a trace, give --partial)"},
+      {"构造函数 #1\noperator=执行... #1 ← #7\n",
+       "line 2: #7 was never built (for a part of a trace, give --partial)"},
+      {"构造函数 #1\noperator=移动执行... #7 ← #1\n",
+       "line 2: #7 was never built (for a part of a trace, give --partial)"},
+      {"构造函数 #1\nswap执行 #1 #7\n",
+       "line 2: #7 was never built (for a part of a trace, give --partial)"},
       {"构造函数 #1\n构造函数 #2\n析构函数 #2\noperator=执行... #1 ← #2\n",
        "line 4: #2 is used after its end"},
       {"构造函数 #1\n构造函数 #2\n析构函数 #2\nswap执行 #2 #1\n",
        "line 4: #2 is used after its end"},
-      {"构造函数 #1\n析构函数", "line 2: the last line is cut short: it has no line end"},
+      {"构造函数 #1\n析构函数",
+       "line 2: the last line is cut short: it has no line end (for a part of a trace, give "
+       "--partial)"},
       {"构造函数 #18446744073709551616\n", "line 1: its number is larger than any string's"},
   };
   for (const auto& c : cases) {
@@ -199,6 +208,79 @@ TEST(TimelineRead, ReadsAPlacedTraceAsTheSameRun) {
     at = end + 1;
   }
   EXPECT_EQ(eventsOf(placed), kEvents);
+}
+
+// A part of a trace: its strings may have been built before it, and its last
+// line may be cut short.
+TEST(TimelineRead, ReadsAPartOfATrace) {
+  timeline::Reading part;
+  part.partial = true;
+  const timeline::Run run = timeline::read(
+      "operator[]const执行 #8\n析构函数 #9\n复制构造函数执行... #10 ← #8\n析构函数", part);
+  ASSERT_EQ(run.rows.size(), 3U);
+  EXPECT_TRUE(run.rows[0].before);  // #8, used first
+  EXPECT_EQ(run.rows[0].start, 0U);
+  EXPECT_TRUE(run.rows[1].before);  // #9, ended first
+  EXPECT_EQ(run.rows[1].end, 1U);
+  EXPECT_FALSE(run.rows[2].before);  // #10, built here
+  EXPECT_TRUE(run.cut);
+  EXPECT_EQ(run.events.size(), 4U);  // the cut line is the program's own text
+  EXPECT_FALSE(timeline::read("构造函数 #1\n", part).cut);
+}
+
+TEST(TimelineRead, ReadsTheLinesItIsGiven) {
+  timeline::Reading lines;
+  lines.first = 2;
+  lines.last = 3;
+  const timeline::Run run =
+      timeline::read("构造函数 #1\n构造函数 #2\n析构函数 #1\n析构函数 #2\n", lines);
+  ASSERT_EQ(run.events.size(), 2U);
+  EXPECT_EQ(run.events[0].line, 2U);
+  EXPECT_EQ(run.events[1].line, 3U);
+  ASSERT_EQ(run.rows.size(), 2U);
+  EXPECT_TRUE(run.rows[0].before);
+  EXPECT_FALSE(run.rows[1].end);
+  // Taken from the middle, a line cut short at the end is not read at all.
+  lines.last = 2;
+  EXPECT_FALSE(timeline::read("构造函数 #1\n构造函数 #2\n析构", lines).cut);
+}
+
+TEST(TimelineRead, ReadsEveryLineEndAndAByteOrderMark) {
+  std::string lf;
+  std::string cr;
+  std::string crcrlf;
+  for (const char c : std::string(kUtf8)) {
+    lf += c;
+    cr += c == '\n' ? '\r' : c;
+    crcrlf += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
+  }
+  EXPECT_EQ(eventsOf(cr), kEvents);
+  EXPECT_EQ(eventsOf(crcrlf), kEvents);
+  EXPECT_EQ(eventsOf("\xEF\xBB\xBF" + lf), kEvents);
+}
+
+TEST(TimelineRead, SaysWhatItCannotRead) {
+  const struct {
+    std::string trace;
+    const char* why;
+  } cases[] = {
+      {std::string("\xFF\xFE-\0-\0\n\0", 7),
+       "line 1: the trace is UTF-16 (it starts with a UTF-16 byte order mark); read it as UTF-8, "
+       "as `iconv -f UTF-16 -t UTF-8` gives it"},
+      {std::string("ok\n-\0\n\0", 7),
+       "line 2: it holds a NUL byte, which no text does (a UTF-16 trace? read it as UTF-8, as "
+       "`iconv -f UTF-16 -t UTF-8` gives it)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      timeline::read(c.trace);
+      ADD_FAILURE() << "read, not refused";
+    } catch (const timeline::Unplaceable& refused) {
+      EXPECT_STREQ(refused.what(), c.why);
+    }
+  }
+  EXPECT_FALSE(timeline::read("hello\n").heardTrace);
+  EXPECT_TRUE(timeline::read("hello 构造函数\n").heardTrace);
 }
 
 }  // namespace

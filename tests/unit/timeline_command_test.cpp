@@ -1,0 +1,172 @@
+// counted-string-timeline's command line on real files: what it draws, what
+// it refuses, and what it says.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command.hpp"
+
+namespace {
+
+struct Ran {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string contents(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, got);
+  }
+  return text;
+}
+
+std::FILE* input(const std::string& text) {
+  std::FILE* const file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  return file;
+}
+
+Ran run(std::vector<const char*> args, std::FILE* in, std::FILE* out = nullptr) {
+  args.insert(args.begin(), "counted-string-timeline");
+  std::FILE* const kept = std::tmpfile();
+  std::FILE* const err = std::tmpfile();
+  const int status = timeline::runCommand(static_cast<int>(args.size()), args.data(), in,
+                                          out != nullptr ? out : kept, err);
+  Ran ran{status, contents(kept), contents(err)};
+  std::fclose(kept);
+  std::fclose(err);
+  return ran;
+}
+
+Ran run(std::vector<const char*> args, const std::string& trace) {
+  std::FILE* const in = input(trace);
+  Ran ran = run(std::move(args), in);
+  std::fclose(in);
+  return ran;
+}
+
+TEST(TimelineCommand, DrawsWhatItReads) {
+  const Ran ran = run({"--text"}, "构造函数 #1\n");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.out.substr(0, 12), "    #1\n     ");
+  EXPECT_EQ(ran.err, "");
+}
+
+TEST(TimelineCommand, ReportsALineItCannotPlaceAndDrawsNothing) {
+  const Ran ran = run({}, "析构函数 #3\n");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_EQ(ran.err,
+            "counted-string-timeline: line 1: #3 ends, but no line built it (for a part of a "
+            "trace, give --partial)\n");
+}
+
+TEST(TimelineCommand, DrawsAPartOfATrace) {
+  const std::string trace = "构造函数 #1\n构造函数 #2\n析构函数 #1\n析构函数 #2\n析构函数";
+  const Ran partial = run({"--text", "--partial"}, trace);
+  EXPECT_EQ(partial.status, 0) << partial.err;
+  EXPECT_NE(partial.out.find("the trace is cut short here"), std::string::npos);
+  const Ran lines = run({"--text", "--lines", "3-4"}, trace);
+  EXPECT_EQ(lines.status, 0) << lines.err;
+  EXPECT_NE(lines.out.find("built before this part of the trace"), std::string::npos);
+  EXPECT_EQ(lines.out.find("cut short"), std::string::npos);
+  const Ran strings = run({"--text", "--strings", "2", "--lines", "2-"}, trace);
+  EXPECT_EQ(strings.status, 0) << strings.err;
+  EXPECT_EQ(strings.out.find("#1"), std::string::npos);
+  EXPECT_NE(strings.out.find("#2"), std::string::npos);
+}
+
+TEST(TimelineCommand, SumsUpAPictureTooLargeToReadButWithFull) {
+  std::string trace;
+  for (int id = 1; id <= 50; ++id) {
+    trace += "构造函数 #" + std::to_string(id) + "\n";
+  }
+  const Ran summed = run({}, trace);
+  EXPECT_EQ(summed.status, 0);
+  EXPECT_NE(summed.out.find("class=\"timeline summary\""), std::string::npos);
+  EXPECT_EQ(summed.err,
+            "counted-string-timeline: the picture would be too large to read (50 events, 50 "
+            "strings), so this is a summary of the run: draw a part of it with --lines FROM-TO "
+            "or --strings LIST, or all of it with --full\n");
+  const Ran full = run({"--full"}, trace);
+  EXPECT_EQ(full.err, "");
+  EXPECT_NE(full.out.find("data-string=\"50\""), std::string::npos);
+}
+
+TEST(TimelineCommand, SaysWhenTheInputHoldsNoTraceLine) {
+  const Ran ran = run({"--text"}, "hello\n");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err,
+            "counted-string-timeline: no trace line found: the input holds no line of String's "
+            "or MovableString's\n");
+}
+
+TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "a folder to read and /dev/full to write are POSIX's";
+#endif
+  std::FILE* const folder = std::fopen("/", "r");
+  ASSERT_NE(folder, nullptr);
+  const Ran unread = run({}, folder);
+  std::fclose(folder);
+  EXPECT_EQ(unread.status, 1);
+  EXPECT_EQ(
+      unread.err.rfind("counted-string-timeline: cannot read the trace on standard input: ", 0), 0U)
+      << unread.err;
+
+  std::FILE* const full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  std::FILE* const in = input("构造函数 #1\n");
+  const Ran unwritten = run({}, in, full);
+  std::fclose(in);
+  std::fclose(full);
+  EXPECT_EQ(unwritten.status, 1);
+  EXPECT_EQ(unwritten.err,
+            "counted-string-timeline: cannot write the picture on standard output: No space left "
+            "on device\n");
+
+  const Ran noSource = run({"--page", "title", "/no/such/source.cpp"}, "");
+  EXPECT_EQ(noSource.status, 1);
+  EXPECT_EQ(
+      noSource.err,
+      "counted-string-timeline: cannot read /no/such/source.cpp: No such file or directory\n");
+}
+
+TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
+  const struct {
+    std::vector<const char*> args;
+    const char* why;
+  } cases[] = {
+      {{"--svg"}, "what it does not take: '--svg'"},
+      {{"--text", "x"}, "what it does not take: 'x'"},
+      {{"--page", "title"}, "what it does not take: '--page'"},
+      {{"--lines", "0-3"}, "--lines takes FROM-TO, lines counted from 1: '0-3'"},
+      {{"--lines", "5-3"}, "--lines takes FROM-TO, lines counted from 1: '5-3'"},
+      {{"--lines", "3"}, "--lines takes FROM-TO, lines counted from 1: '3'"},
+      {{"--strings", "3,,5"}, "--strings takes numbers and ranges, as 3,5-9: '3,,5'"},
+      {{"--strings", "x"}, "--strings takes numbers and ranges, as 3,5-9: 'x'"},
+      {{"--notes", "a.t"}, ""},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = run(c.args, "");
+    EXPECT_EQ(ran.status, 2) << c.why;
+    const std::string said =
+        *c.why == '\0'
+            ? ""
+            : std::string("counted-string-timeline: its command line holds ") + c.why + "\n";
+    EXPECT_EQ(ran.err.substr(0, said.size()), said);
+    EXPECT_NE(ran.err.find("usage: counted-string-timeline [--text] [OPTION...] < TRACE\n"),
+              std::string::npos);
+    EXPECT_NE(ran.err.find("reads on standard input"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// A page of the lesson book: its columns, its source, its notes, its links
+// and what ties a line of the trace to its source line and its mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "english_words.hpp"
+#include "picture.hpp"
+#include "text.hpp"
+#include "trace.hpp"
+
+namespace {
+
+using counted_test::english;
+
+const char* const kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// A page of `trace`, read as the book reads one.
+std::string page(const std::string& trace, timeline::PageParts parts = {}) {
+  timeline::Reading reading;
+  reading.lines = true;
+  if (parts.title.empty()) {
+    parts.title = "lesson";
+  }
+  return timeline::pageOf(timeline::read(trace, reading), parts);
+}
+
+// The cells of the page's table, in order, of the given class ("" for the
+// first column).
+std::vector<std::string> cells(const std::string& html, const std::string& cls) {
+  const std::string open = cls.empty() ? "><td>" : "<td class=\"" + cls + "\">";
+  std::vector<std::string> out;
+  for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+    const std::size_t begin = at + open.size();
+    out.push_back(html.substr(begin, html.find("</td>", begin) - begin));
+  }
+  return out;
+}
+
+const char* const kGbkTrace =
+    "-- a & b\n"
+    "\xB9\xB9\xD4\xEC\xBA\xAF\xCA\xFD #1\n"        // 构造函数 #1
+    "<b>: \xCE\xF6\xB9\xB9\xBA\xAF\xCA\xFD #1\n";  // <b>: 析构函数 #1
+
+TEST(TimelinePage, ReadsAGbkTraceAsUtf8AndOutInEnglish) {
+  const std::string html = page(kGbkTrace);
+  EXPECT_EQ(cells(html, ""),
+            (std::vector<std::string>{"-- a &amp; b", "构造函数 #1", "&lt;b&gt;: 析构函数 #1"}));
+  EXPECT_EQ(cells(html, "english"),
+            (std::vector<std::string>{"", english("text") + " #1",
+                                      "&lt;b&gt;: " + english("destructor") + " #1"}));
+  EXPECT_EQ(html.find(kReplacement), std::string::npos);
+}
+
+TEST(TimelinePage, ShowsAnEnglishTraceOnce) {
+  const std::string text = english("text") + " #1";
+  const std::string copy = english("copy") + " #2 " + english("from") + " #1";
+  const std::string html = page(text + "\n" + copy + "\n");
+  EXPECT_EQ(cells(html, ""),
+            (std::vector<std::string>{timeline::escaped(text), timeline::escaped(copy)}));
+  EXPECT_EQ(cells(html, "english"), (std::vector<std::string>{"", ""}));
+}
+
+TEST(TimelinePage, NumbersEachLineOfItsSourceCrLfOrNot) {
+  timeline::PageParts parts;
+  parts.source = "int main() {\r\n  return 0;\r\n}\r\n";
+  const std::string html = page("", parts);
+  EXPECT_NE(html.find("<pre><code><span class=\"line\" id=\"source-1\"><span class=\"number\">1"
+                      "</span>int main() {</span>\n<span class=\"line\" id=\"source-2\">"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("id=\"source-3\"><span class=\"number\">3</span>}</span>\n</code></pre>"),
+            std::string::npos);
+  EXPECT_EQ(html.find(kReplacement), std::string::npos);
+}
+
+TEST(TimelinePage, EscapesItsTitleAndDeclaresItsCharset) {
+  timeline::PageParts parts;
+  parts.title = "a <b> & \"c\"";
+  parts.source = "x < y";
+  const std::string html = page("", parts);
+  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(html.find("<title>a &lt;b&gt; &amp; &quot;c&quot;</title>"), std::string::npos);
+  EXPECT_NE(html.find("<h1>a &lt;b&gt; &amp; &quot;c&quot;</h1>"), std::string::npos);
+  EXPECT_NE(html.find("</span>x &lt; y</span>"), std::string::npos);
+}
+
+TEST(TimelinePage, DrawsNoTimelineOfARunWithoutStrings) {
+  const std::string empty = page("hello\n");
+  EXPECT_EQ(empty.find("<svg"), std::string::npos);
+  EXPECT_NE(empty.find("No string was built in this run."), std::string::npos);
+  EXPECT_NE(page("构造函数\n").find("<svg"), std::string::npos);
+}
+
+TEST(TimelinePage, ShowsTheTranscriptsProseAndWhatACheckerReported) {
+  timeline::PageParts parts;
+  parts.notes = "The first `a` is\nbuilt here.\n\n  $ lesson\n  构造函数\n\nThen <it> ends.\n";
+  parts.report = "==1== Invalid read of size 1\n";
+  const std::string html = page("构造函数\n", parts);
+  EXPECT_NE(
+      html.find("<p>The first <code>a</code> is built here.</p>\n<p>Then &lt;it&gt; ends.</p>"),
+      std::string::npos)
+      << html;
+  EXPECT_EQ(html.find("$ lesson"), std::string::npos);
+  EXPECT_NE(html.find("<h2>What valgrind reports</h2>\n<pre>==1== Invalid read of size 1\n</pre>"),
+            std::string::npos);
+  EXPECT_EQ(page("").find("id=\"report\""), std::string::npos);
+}
+
+TEST(TimelinePage, LinksTheBooksOtherPages) {
+  timeline::PageParts parts;
+  parts.previous = "a.html";
+  parts.next = "c.html";
+  parts.index = "index.html";
+  const std::string html = page("", parts);
+  EXPECT_NE(html.find("<a rel=\"prev\" href=\"a.html\">"), std::string::npos);
+  EXPECT_NE(html.find("<a rel=\"next\" href=\"c.html\">"), std::string::npos);
+  EXPECT_NE(html.find("<a rel=\"index\" href=\"index.html\">"), std::string::npos);
+  EXPECT_EQ(page("").find("<nav>"), std::string::npos);
+}
+
+TEST(TimelinePage, TiesEachLineToItsEventAndItsSourceLine) {
+  timeline::PageParts parts;
+  parts.sourceName = "lessons/lesson.cpp";
+  const std::string html = page(
+      "构造函数 #1 @ /abs/lessons/lesson.cpp:4\nhi\n复制构造函数执行... #2 ← #1 @ lesson.cpp:5\n"
+      "operator[]const执行 #1 @ lesson.cpp:5\n构造函数 #3 @ other.cpp:9\n",
+      parts);
+  EXPECT_NE(html.find("<tr data-event=\"0\" data-source=\"4\"><td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<tr data-event=\"1\"><td>hi</td>"), std::string::npos);
+  // A read counted with its copy is the copy's.
+  EXPECT_NE(html.find("<tr data-event=\"2\" data-source=\"5\"><td>operator[]const"),
+            std::string::npos);
+  // A line of another file is no line of this source.
+  EXPECT_NE(html.find("<tr data-event=\"3\"><td>构造函数 #3 @ other.cpp:9"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// What is drawn of a trace too large to read: its summary, the counts of
+// each statement's operations and each string's life, as text or in an SVG
+// picture; and the choice of strings, --strings.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drawing.hpp"
+#include "picture.hpp"
+#include "text.hpp"
+
+namespace timeline {
+namespace {
+
+// The summary's lines, as text.
+std::vector<std::string> summaryLines(const Run& run) {
+  std::vector<std::string> lines;
+  lines.push_back("Each statement, with the operations of its lines, counted:");
+  std::map<Op, std::size_t> counts;
+  std::string statement = "(before the first statement)";
+  const auto flush = [&] {
+    if (!counts.empty()) {
+      lines.push_back("  " + statement + "  " + countsText(counts));
+    }
+    counts.clear();
+  };
+  for (const Event& event : run.events) {
+    std::visit(Visitor{[&](const Statement& said) {
+                         flush();
+                         statement = "-- " + cleaned(said.text);
+                       },
+                       [&](const StringOp& string) {
+                         ++counts[string.op];
+                         if (string.reads != 0) {
+                           counts[Op::kRead] += string.reads;
+                         }
+                       },
+                       [&](const FromSource& copy) {
+                         ++counts[copy.op];
+                         if (copy.reads != 0) {
+                           counts[Op::kRead] += copy.reads;
+                         }
+                       },
+                       [&](const OnString& use) { ++counts[use.op]; },
+                       [&](const Swap& /*swap*/) { ++counts[Op::kSwap]; },
+                       [](const Output& /*output*/) {}},
+               event.what);
+  }
+  flush();
+  lines.push_back("Each string, from the line that builds it to the line that ends it:");
+  for (const Row& row : run.rows) {
+    const std::string from = row.before
+                                 ? "before line " + std::to_string(run.events[row.start].line)
+                                 : "line " + std::to_string(run.events[row.start].line);
+    const std::string to =
+        row.end ? "line " + std::to_string(run.events[*row.end].line) : "the end, alive";
+    lines.push_back("  #" + std::to_string(row.id) + "  " + from + " to " + to);
+  }
+  lines.push_back("marks: " + legend());
+  return lines;
+}
+
+}  // namespace
+
+std::string tooLarge(const Run& run, bool text) {
+  std::size_t lanes = 0;
+  lanesOf(run, lanes);
+  const std::size_t events = static_cast<std::size_t>(std::count_if(
+      run.events.begin(), run.events.end(),
+      [](const Event& event) { return !std::holds_alternative<StringOp>(event.what); }));
+  if (text && (lanes > kTextLanes || events > kTextEvents)) {
+    return std::to_string(events) + " events, " + std::to_string(lanes) + " strings at once";
+  }
+  if (!text && (run.rows.size() > kSvgRows || events > kSvgEvents)) {
+    return std::to_string(events) + " events, " + std::to_string(run.rows.size()) + " strings";
+  }
+  return "";
+}
+
+std::string summaryTextOf(const Run& run) {
+  std::string out;
+  for (const std::string& line : summaryLines(run)) {
+    out += line + '\n';
+  }
+  return out;
+}
+
+std::string summarySvgOf(const Run& run) {
+  const std::vector<std::string> lines = summaryLines(run);
+  std::size_t widest = 0;
+  for (const std::string& line : lines) {
+    widest = std::max(widest, widthOf(line));
+  }
+  const std::size_t width = 16 + widest * 8;
+  const std::size_t height = 16 + lines.size() * 18;
+  std::string out =
+      R"~(<svg xmlns="http://www.w3.org/2000/svg" class="timeline summary" width=")~" +
+      std::to_string(width) + R"~(" height=")~" + std::to_string(height) + R"~(" viewBox="0 0 )~" +
+      std::to_string(width) + " " + std::to_string(height) +
+      R"~(" font-family="monospace" font-size="13">)~" + "\n";
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    out += R"~(<text x="8" y=")~" + std::to_string(22 + k * 18) + R"~(" xml:space="preserve">)~" +
+           escaped(lines[k]) + "</text>\n";
+  }
+  return out + "</svg>\n";
+}
+
+Run only(const Run& run, const std::set<std::uint64_t>& strings) {
+  Run out;
+  out.hasString = run.hasString;
+  out.heardTrace = run.heardTrace;
+  out.cut = run.cut;
+  std::map<std::uint64_t, Row> rows;
+  const auto chosen = [&](std::uint64_t id) { return strings.count(id) != 0; };
+  for (const Event& event : run.events) {
+    Event kept = event;
+    bool keep = true;
+    std::visit(
+        Visitor{[&](const FromSource& copy) {
+                  keep = chosen(copy.self);
+                  if (keep && !chosen(copy.source)) {  // no arrow from an unchosen one
+                    kept.what = OnString{copy.op, copy.self};
+                  }
+                },
+                [&](const Swap& swap) {
+                  keep = chosen(swap.self) || chosen(swap.other);
+                  if (keep && !(chosen(swap.self) && chosen(swap.other))) {
+                    kept.what = OnString{Op::kSwap, chosen(swap.self) ? swap.self : swap.other};
+                  }
+                },
+                [&](const OnString& use) { keep = chosen(use.self); },
+                [](const auto& /*other*/) {}},
+        event.what);
+    if (keep) {
+      out.events.push_back(std::move(kept));
+    }
+  }
+  for (const Row& row : run.rows) {
+    if (chosen(row.id)) {
+      rows[row.id] = {row.id, 0, std::nullopt, row.built, row.before};
+    }
+  }
+  // Each chosen string's row, from its first event to its end, in the
+  // events kept.
+  std::set<std::uint64_t> seen;
+  for (std::size_t event = 0; event < out.events.size(); ++event) {
+    const auto at = [&](std::uint64_t id) {
+      if (seen.insert(id).second) {
+        rows[id].start = event;
+      }
+    };
+    std::visit(Visitor{[&](const FromSource& copy) { at(copy.self); },
+                       [&](const Swap& swap) {
+                         at(swap.self);
+                         at(swap.other);
+                       },
+                       [&](const OnString& use) {
+                         at(use.self);
+                         if (use.op == Op::kEnd) {
+                           rows[use.self].end = event;
+                         }
+                       },
+                       [](const auto& /*other*/) {}},
+               out.events[event].what);
+  }
+  for (auto& entry : rows) {
+    if (seen.count(entry.first) != 0) {
+      out.rows.push_back(entry.second);
+    }
+  }
+  return out;
+}
+
+}  // namespace timeline
