@@ -73,8 +73,8 @@ function(counted_string_skip_tests)
 endfunction()
 
 # For each group with tests that this machine cannot run, <group>.machine,
-# in the group's labels, says which and why, and is skipped; in CI (where CI
-# is set), which must run them all, it fails.
+# in the group's labels, says which and why, and is skipped; in CI (where
+# .ci/run sets COUNTED_STRING_CI), which must run them all, it fails.
 function(_counted_string_add_machine_tests)
   get_property(groups GLOBAL PROPERTY COUNTED_STRING_MACHINE_GROUPS)
   list(REMOVE_DUPLICATES groups)
@@ -84,7 +84,7 @@ function(_counted_string_add_machine_tests)
     list(REMOVE_DUPLICATES labels)
     add_test(NAME ${group}.machine COMMAND sh -c [=[
 printf 'not run on this machine: %s\n' "$@"
-if [ -n "${CI-}" ]; then echo 'CI must run every test of its rows'; exit 1; fi
+if [ -n "${COUNTED_STRING_CI-}" ]; then echo 'CI must run every test of its rows'; exit 1; fi
 exit 77]=] machine ${why})
     set_tests_properties(${group}.machine PROPERTIES SKIP_RETURN_CODE 77 LABELS "${labels}")
   endforeach()

@@ -1,7 +1,7 @@
 `.ci/run` runs the docs' blocks, then the rows, then the contributor's
 blocks, each list through `.ci/run-blocks`. Here it runs in a copy of the
 tree whose run-blocks only says what it was given (each row by its name),
-with no machine to install: apt-get and wine do nothing.
+with no machine to install: apt-get, npm and wine do nothing.
 
   $ mkdir -p tree/.ci tree/docs bin
   $ cp "$SOURCE_DIR/.ci/run" tree/.ci/run
@@ -14,7 +14,7 @@ with no machine to install: apt-get and wine do nothing.
   > esac
   > EOF
   $ chmod +x tree/.ci/run-blocks
-  $ for tool in apt-get wineboot wineserver; do printf '#!/bin/sh\n' > bin/$tool; chmod +x bin/$tool; done
+  $ for tool in apt-get npm wineboot wineserver; do printf '#!/bin/sh\n' > bin/$tool; chmod +x bin/$tool; done
   $ PATH="$PWD/bin:$PATH" bash tree/.ci/run > ran
   $ cat ran
   run-blocks README.md docs/teaching.md
@@ -34,7 +34,7 @@ or the other docs, which the rows leave out:
 
   $ sed -n 's/^row //p' ran > run
   $ for doc in "$SOURCE_DIR"/README.md "$SOURCE_DIR"/docs/*.md; do
-  >   sed -n '/^```sh$/,/^```$/s/.*cmake --workflow --preset \([a-z0-9]*\).*/\1/p' "$doc"
+  >   sed -n '/^```sh$/,/^```$/s/.*cmake --workflow --preset \([a-z0-9-]*\).*/\1/p' "$doc"
   > done >> run
   $ (cd "$SOURCE_DIR" && cmake --workflow --list-presets) | sed -n 's/^  "\(.*\)".*/\1/p' | sort > presets
   $ sort -u run | grep -xF -f presets | diff presets -

@@ -1,0 +1,150 @@
+// Opens the lesson book in headless Chromium, driven by puppeteer-core, and
+// says what is amiss, one line each; nothing where all is well:
+//
+//   node look.mjs BOOK LECTURE
+//
+// BOOK is the book's folder, LECTURE docs/teaching.md, whose table gives the
+// lessons' order. CHROMIUM names the browser. For the index: its order is the
+// lecture's, each entry has what it teaches. For each page: its parts, its
+// links to the lessons before and after it, stepping through its run with the
+// arrow keys and by clicking (the line, its source line and its mark lit
+// together), no script error; and its timeline, alone in a 1400 x 900 window:
+// whole without scrolling, no two texts over each other, none cut short with
+// an ellipsis, none under 12 pixels high.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [book, lecture] = process.argv.slice(2);
+const amiss = [];
+const say = (page, what) => amiss.push(`${page}: ${what}`);
+
+const order = [...readFileSync(lecture, 'utf8').matchAll(/^\| [0-9]+ \| \[`([A-Za-z0-9_]+)`\]\(\.\.\/lessons\//gm)]
+    .map(found => found[1]);
+
+const root = typeof process.getuid === 'function' && process.getuid() === 0;
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM,
+  headless: true,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
+});
+
+async function open(file, errors) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 900 });
+  page.on('console', message => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', error => errors.push(String(error)));
+  await page.goto('file://' + join(book, file), { waitUntil: 'load' });
+  return page;
+}
+
+// The index, in the lecture's order.
+const index = await open('index.html', []);
+const entries = await index.$$eval('ol li', items => items.map(item => ({
+  page: item.querySelector('a').getAttribute('href').replace(/\.html$/, ''),
+  teaches: item.textContent.slice(item.querySelector('a').textContent.length),
+})));
+const listed = entries.map(entry => entry.page);
+const lectured = order.filter(lesson => listed.includes(lesson));
+if (listed.slice(0, lectured.length).join(' ') !== lectured.join(' ')) {
+  say('index', `its order is not the lecture's: ${listed.join(' ')}`);
+}
+for (const entry of entries) {
+  if (!/^: \S/.test(entry.teaches)) say('index', `${entry.page} says nothing of what it teaches`);
+}
+
+for (let k = 0; k < listed.length; ++k) {
+  const lesson = listed[k];
+  const errors = [];
+  const page = await open(`${lesson}.html`, errors);
+  for (const part of ['notes', 'trace', 'source', 'timeline']) {
+    if (!(await page.$(`section#${part}`))) say(lesson, `no ${part}`);
+  }
+  const link = async rel => page.$eval(`nav a[rel="${rel}"]`, a => a.getAttribute('href')).catch(() => null);
+  const previous = k > 0 ? `${listed[k - 1]}.html` : null;
+  const next = k + 1 < listed.length ? `${listed[k + 1]}.html` : null;
+  if ((await link('prev')) !== previous) say(lesson, `its previous page is not ${previous}`);
+  if ((await link('next')) !== next) say(lesson, `its next page is not ${next}`);
+  if ((await link('index')) !== 'index.html') say(lesson, 'no link to the index');
+  if ((await page.$$('#notes p')).length === 0) say(lesson, 'no explanation');
+  if ((await page.$$('#source .line .number')).length === 0) say(lesson, 'no numbered source');
+
+  // Stepping: each arrow key lights the next or the previous line, with
+  // its source line and its mark.
+  const rows = await page.$$eval('#trace tr', trs => trs.map(tr => ({ ...tr.dataset })));
+  const lit = () => page.evaluate(() => ({
+    rows: [...document.querySelectorAll('#trace tr')].flatMap((tr, k) => tr.classList.contains('current') ? [k] : []),
+    source: [...document.querySelectorAll('#source .current')].map(e => e.id),
+    marks: [...document.querySelectorAll('#timeline svg .current')].map(e => e.dataset.event),
+  }));
+  const marked = await page.$$eval('#timeline svg [data-event]', es => es.map(e => e.dataset.event));
+  const check = async (k, how) => {
+    const now = await lit();
+    const row = rows[k];
+    if (now.rows.join() !== String(k)) say(lesson, `${how}: line ${k + 1} of the trace is not the one lit (${now.rows})`);
+    const source = row.source !== undefined ? [`source-${row.source}`] : [];
+    if (now.source.join() !== source.join()) say(lesson, `${how}: line ${k + 1} lights the source lines ${now.source}, not ${source}`);
+    const marks = marked.includes(row.event) ? row.event : undefined;
+    if (marks !== undefined && !now.marks.length) say(lesson, `${how}: line ${k + 1} lights no mark of event ${row.event}`);
+    if (now.marks.some(event => event !== row.event)) say(lesson, `${how}: line ${k + 1} lights the marks of other events`);
+  };
+  let sourced = 0;
+  for (let k = 0; k < rows.length; ++k) {
+    await page.keyboard.press('ArrowRight');
+    await check(k, 'stepping on with →');
+    if (rows[k].source !== undefined) ++sourced;
+  }
+  if (rows.length > 1) {
+    await page.keyboard.press('ArrowLeft');
+    await check(rows.length - 2, 'stepping back with ←');
+    await page.click(`#trace tr:nth-child(1)`);
+    await check(0, 'clicking the first line');
+  }
+  if (rows.some(row => row.event !== undefined) && lesson !== 'shallow_copy' && sourced === 0) {
+    say(lesson, 'no line of its trace names its source line');
+  }
+  if (lesson === 'dangling') {
+    const report = await page.$eval('#report', e => e.textContent).catch(() => '');
+    if (!report.includes('Invalid read')) say(lesson, "its page holds no valgrind's Invalid read");
+  }
+
+  // Its timeline, alone in the window.
+  const svg = await page.$eval('#timeline svg', e => e.outerHTML).catch(() => null);
+  if (svg !== null) {
+    await page.setContent(`<!DOCTYPE html><html><head><meta charset="utf-8"><style>body{margin:0}</style></head><body>${svg}</body></html>`);
+    const seen = await page.evaluate(() => {
+      const svg = document.querySelector('svg');
+      const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+      const texts = [...svg.querySelectorAll('text')].map(t => ({
+        text: t.textContent, box: t.getBoundingClientRect(),
+        size: parseFloat(getComputedStyle(t).fontSize) * scale,
+      }));
+      const over = [];
+      for (let i = 0; i < texts.length; ++i) {
+        for (let j = i + 1; j < texts.length; ++j) {
+          const a = texts[i].box, b = texts[j].box;
+          if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
+            over.push(`"${texts[i].text}" and "${texts[j].text}"`);
+          }
+        }
+      }
+      return {
+        scrolls: document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight,
+        size: `${document.documentElement.scrollWidth} x ${document.documentElement.scrollHeight}`,
+        over, cut: texts.filter(t => t.text.includes('…')).map(t => t.text),
+        small: texts.filter(t => t.size < 12).map(t => `"${t.text}" (${t.size.toFixed(1)} px)`),
+      };
+    });
+    if (seen.scrolls) say(lesson, `its timeline does not fit in 1400 x 900: ${seen.size}`);
+    for (const pair of seen.over) say(lesson, `its timeline's texts meet: ${pair}`);
+    for (const text of seen.cut) say(lesson, `its timeline cuts a text short: "${text}"`);
+    for (const text of seen.small) say(lesson, `its timeline's text is under 12 px: ${text}`);
+  }
+  for (const error of errors) say(lesson, `a script error: ${error}`);
+  await page.close();
+}
+await browser.close();
+for (const line of amiss) console.log(line);
