@@ -41,9 +41,12 @@ class Sources {
 // labelled with the line of code that built it, where the trace names one.
 std::string svgOf(const Run& run, const Sources& sources = Sources());
 
-// The same picture as UTF-8 text, time from the top down, a column for each
-// string, and the line of code of each event where the trace names one: at
-// most 100 characters wide for up to 16 strings (text_picture.cpp).
+// The same picture as UTF-8 text, time from the top down, a lane for each
+// string alive (a lane is free again once its string has ended), and the
+// line of code of each event where the trace names one: each line at most
+// 100 characters wide while the lanes take at most 90 (docs/timeline.md
+// says how many that is), in time and memory linear in the run
+// (text_picture.cpp).
 std::string textOf(const Run& run);
 
 // A picture too large to read (summary.cpp): a text one with more than 4,000

@@ -30,7 +30,9 @@ class Cells {
       out += cell;
     }
     if (!note.empty()) {
-      const std::size_t room = kWidth > cells_.size() + 2 ? kWidth - cells_.size() - 2 : 8;
+      // Lanes of at most kWidth - 10 columns leave the note room enough to
+      // keep the line within kWidth; wider ones leave it 8 columns still.
+      const std::size_t room = cells_.size() + 10 <= kWidth ? kWidth - cells_.size() - 2 : 8;
       out += "  " + fitted(note, room);
     }
     while (!out.empty() && out.back() == ' ') {
@@ -100,7 +102,7 @@ Cells TextPicture::lanes() const {
 
 // A line that names the strings of `rows` above their lanes.
 void TextPicture::names(const std::vector<std::size_t>& rows, const std::string& note) {
-  Cells cells(width_ + 2);
+  Cells cells(width_);
   for (std::size_t lane = 0; lane < alive_.size(); ++lane) {
     if (alive_[lane]) {
       cells.put(center(lane), "\xE2\x94\x82");  // │

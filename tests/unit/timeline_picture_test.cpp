@@ -129,6 +129,23 @@ TEST(TimelineText, FreesTheLaneOfAStringThatHasEnded) {
   EXPECT_NE(text.find("\n    #1000\n     t\n     x\n"), std::string::npos);
 }
 
+TEST(TimelineText, KeepsEachLineWithin100WhileItsLanesTakeAt90) {
+  // 21 strings alive at once, in lanes of 4: 4 + 21 x 4 = 88 columns.
+  std::string trace;
+  for (int id = 1; id <= 21; ++id) {
+    trace += "构造函数 #" + std::to_string(id) + "\n";
+  }
+  trace += "-- " + std::string(120, 's') + "\n" + std::string(120, 'o') + "\n";
+  const std::string text = timeline::textOf(timeline::read(trace));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    EXPECT_LE(timeline::widthOf(text.substr(at, end - at)), 100U) << text.substr(at, end - at);
+    at = end + 1;
+  }
+  EXPECT_NE(text.find("ss…\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("oo…\n"), std::string::npos) << text;
+}
+
 TEST(TimelineSummary, CountsEachStatementAndGivesEachStringsLife) {
   const timeline::Run run = timeline::read(
       "-- first\n构造函数 #1\n复制构造函数执行... #2 ← #1\noperator[]const执行 #1\n"

@@ -1,0 +1,145 @@
+// How the timeline's time and memory grow with its trace: for traces of
+// 10^4, 10^5 and 10^6 lines, the timeline drawing each whole (--full), as an
+// SVG picture and as text, and the lines it read a second and its peak
+// memory, on standard output:
+//
+//   counted-string-timeline-scale TIMELINE
+//
+// TIMELINE is the timeline program. A trace is a real one, written by the
+// library in a loop of short statements, a few strings alive at once; it is
+// written to a file first, so that the timeline alone is timed. A measure,
+// not a check. (POSIX: the timeline runs as a process of its own, whose peak
+// resident memory the system reports.)
+#include <counted/movable_string.hpp>
+#include <counted/string.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// One statement of the loop that writes a trace: a MovableString built,
+// copied, moved, read, assigned and ended, and a String built and copied,
+// after the program's own line.
+void statement(long step) {
+  std::cout << "-- step " << step << '\n';
+  const counted::MovableString a("abc");
+  counted::MovableString b(a);
+  counted::MovableString c(std::move(b));
+  static_cast<void>(c[0]);
+  b = a;
+  const counted::String s("xy");
+  const counted::String t(s);
+}
+
+// Writes a trace of about `lines` lines to `file`: how many it wrote, or 0
+// where it could not.
+long writeTrace(const std::string& file, long lines) {
+  std::ostringstream one;
+  std::streambuf* const was = std::cout.rdbuf(one.rdbuf());
+  statement(0);
+  const std::string first = one.str();
+  const long each = static_cast<long>(std::count(first.begin(), first.end(), '\n'));
+  std::ofstream out(file, std::ios::binary);
+  std::cout.rdbuf(out.rdbuf());
+  long written = 0;
+  for (long step = 0; written < lines; ++step, written += each) {
+    statement(step);
+  }
+  std::cout.flush();
+  std::cout.rdbuf(was);
+  return out.flush() ? written : 0;
+}
+
+struct Measure {
+  double seconds;
+  long peakKilobytes;
+};
+
+// Runs `timeline` with `arguments`, reading `trace`, its output thrown away.
+bool timed(const char* timeline, const std::vector<const char*>& arguments,
+           const std::string& trace, Measure& measure) {
+  std::vector<char*> argv{const_cast<char*>(timeline)};
+  for (const char* argument : arguments) {
+    argv.push_back(const_cast<char*>(argument));
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, trace.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, timeline, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    return false;
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return false;
+  }
+  measure.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  measure.peakKilobytes = usage.ru_maxrss;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: counted-string-timeline-scale TIMELINE\n");
+    return 2;
+  }
+  char folder[] = "/tmp/counted-string-scale-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    std::perror("counted-string-timeline-scale");
+    return 1;
+  }
+  const std::string trace = std::string(folder) + "/trace";
+  std::printf("%9s  %-4s  %8s  %12s  %9s\n", "lines", "mode", "seconds", "lines/s", "peak MB");
+  int status = 0;
+  for (const long lines : {10000L, 100000L, 1000000L}) {
+    const long written = writeTrace(trace, lines);
+    if (written == 0) {
+      std::fprintf(stderr, "counted-string-timeline-scale: cannot write %s\n", trace.c_str());
+      status = 1;
+      break;
+    }
+    for (const auto& [mode, arguments] :
+         {std::pair<const char*, std::vector<const char*>>{"svg", {"--full"}},
+          {"text", {"--full", "--text"}}}) {
+      Measure measure{};
+      if (!timed(argv[1], arguments, trace, measure)) {
+        std::fprintf(stderr, "counted-string-timeline-scale: %s failed on %ld lines\n", argv[1],
+                     written);
+        status = 1;
+        continue;
+      }
+      std::printf("%9ld  %-4s  %8.2f  %12.0f  %9.1f\n", written, mode, measure.seconds,
+                  static_cast<double>(written) / measure.seconds,
+                  static_cast<double>(measure.peakKilobytes) / 1024.0);
+    }
+  }
+  std::remove(trace.c_str());
+  rmdir(folder);
+  return status;
+}
