@@ -19,7 +19,9 @@
 
 namespace {
 
-// Four places in the program, each with a line of its own.
+// Four places in the program, each with a line of its own, each a frame of
+// its own (called through a pointer, and kept by -fno-optimize-sibling-calls):
+// four stacks, each seen again after the other three.
 char first(const counted::MovableString& s) { return s[0]; }
 char second(const counted::MovableString& s) { return s[1]; }
 char third(const counted::MovableString& s) { return s[2]; }

@@ -66,12 +66,28 @@ bool ofTheLibrary(std::string_view function) {
          startsWith(function, "counted::");
 }
 
+// A function of the implementation's, by its mangled or its plain name: the
+// standard library's (std::, and libstdc++'s __gnu_cxx::), the C++ runtime's,
+// and any whose name the language reserves for it (a leading "__", or "_" and
+// a capital, as the C library's own functions are named).
+bool ofTheImplementation(std::string_view function) {
+  constexpr std::array<std::string_view, 9> kStarts = {
+      "_ZSt",  "_ZNSt",       "_ZNKSt",      "_ZN9__gnu_cxx", "_ZNK9__gnu_cxx", "_ZN10__cxxabiv1",
+      "std::", "__gnu_cxx::", "__cxxabiv1::"};
+  if (std::any_of(kStarts.begin(), kStarts.end(),
+                  [&](std::string_view start) { return startsWith(function, start); })) {
+    return true;
+  }
+  const bool mangled = startsWith(function, "_Z");
+  return !mangled && function.size() > 1 && function[0] == '_' &&
+         (function[1] == '_' || (function[1] >= 'A' && function[1] <= 'Z'));
+}
+
 // A file of the system's, not of the program's own sources: the standard
-// library's and the system's headers, and the C library's own sources,
-// which its debug information names relative to its build.
+// library's and the system's headers, wherever a toolchain installed in the
+// system keeps them.
 bool systemFile(std::string_view file) {
-  return startsWith(file, "/usr/") || startsWith(file, "/lib/") || startsWith(file, "../") ||
-         startsWith(file, "./");
+  return startsWith(file, "/usr/") || startsWith(file, "/lib/");
 }
 
 // Code of a library of the system's, by the file it was loaded from.
@@ -143,8 +159,13 @@ void framesAt(std::uintptr_t pc, std::vector<Frame>& frames) {
   }
 }
 
-// `file` relative to the current folder where it lies below it.
+// `file` relative to the current folder where it lies below it; a file that
+// the debug information names relative to the compiler's folder, as it was
+// given to the compiler, is named so, without a leading "./".
 std::string relative(const std::string& file) {
+  if (startsWith(file, "./")) {
+    return file.substr(2);
+  }
   std::array<char, 4096> folder{};
   if (getcwd(folder.data(), folder.size()) != nullptr) {
     const std::string prefix = std::string(folder.data()) + "/";
@@ -176,7 +197,7 @@ std::string placeOf(const std::vector<std::uintptr_t>& pcs) {
   for (std::size_t k = outermost + 1; k < frames.size(); ++k) {
     const Frame& frame = frames[k];
     if (!frame.system && !frame.file.empty() && frame.line > 0 && !systemFile(frame.file) &&
-        !ofTheLibrary(frame.function)) {
+        !ofTheLibrary(frame.function) && !ofTheImplementation(frame.function)) {
       return " @ " + relative(frame.file) + ":" + std::to_string(frame.line);
     }
   }

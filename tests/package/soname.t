@@ -10,3 +10,8 @@ only.
   $ readlink libcounted_string.so.1 libcounted_string.so
   libcounted_string.so.1.0.0
   libcounted_string.so.1
+
+It exports the library's own symbols, not those of the libbacktrace it links
+for source lines:
+
+  $ "$READELF" --dyn-syms -W "libcounted_string.so.$VERSION" | awk '$8 ~ /^backtrace_/ { print $8 }'

@@ -15,6 +15,12 @@ struct Named {
   counted::MovableString name;
 };
 
+// An operation that is a function's last call, which an optimiser may make
+// from the caller's frame.
+[[gnu::noinline]] void assign(counted::MovableString& to, const counted::MovableString& from) {
+  to = from;
+}
+
 void lines() {
   counted::MovableString a("hi");
   counted::MovableString b(a);
@@ -36,6 +42,7 @@ void lines() {
   const counted::String s("s");
   counted::String s2(s);
   s2 = s;
+  assign(b, a);
 }
 
 }  // namespace
