@@ -15,6 +15,13 @@ if(NOT count EQUAL 1)
     "${CMAKE_CURRENT_SOURCE_DIR} holds ${count}.")
 endif()
 string(REGEX REPLACE "\\.t$" "" name ${targets})
+if(counted_string_exercise_language MATCHES "^(Chinese|English)$"
+   AND NOT counted_string_exercise_language STREQUAL counted_string_TRACE_LANGUAGE)
+  message(FATAL_ERROR "This exercise's target holds trace lines in "
+    "${counted_string_exercise_language}, but the counted-string found (${counted_string_DIR}) "
+    "writes them in ${counted_string_TRACE_LANGUAGE}: set CMAKE_PREFIX_PATH to a counted-string "
+    "whose lines are in ${counted_string_exercise_language}.")
+endif()
 counted_string_find_cram(why)
 if(why)
   message(FATAL_ERROR "The check runs its target with cram, and cannot here: ${why}.")

@@ -231,6 +231,11 @@ function(_counted_string_write_runner)
     string(REPLACE ";" "" map "${map}")
     file(WRITE ${_counted_string_path_dir}/english.map "${map}")
   endif()
+  # Each transcript's environment, as its test has it: its path, a tab, a
+  # setting, on each line.
+  get_property(environment GLOBAL PROPERTY COUNTED_STRING_TRANSCRIPT_ENVIRONMENT)
+  string(REPLACE ";" "" environment "${environment}")
+  file(WRITE ${_counted_string_path_dir}/environment "${environment}")
   get_property(folders GLOBAL PROPERTY COUNTED_STRING_PROGRAM_FOLDERS)
   list(REMOVE_DUPLICATES folders)
   foreach(folder IN LISTS folders)
@@ -247,6 +252,7 @@ function(_counted_string_write_runner)
   _counted_string_shell_quote(PATHS "${_counted_string_config_dir}")
   _counted_string_shell_quote(TOOLS "${COUNTED_STRING_TRANSCRIPT_TOOLS}")
   _counted_string_shell_quote(ENCODING "${COUNTED_STRING_OUTPUT_ENCODING}")
+  _counted_string_shell_quote(ENVIRONMENT "${_counted_string_path_dir}/environment")
   set(RENDERED "''")
   if(_counted_string_english)
     _counted_string_shell_quote(RENDERED "${_counted_string_path_dir}/english.map")
@@ -271,8 +277,10 @@ function(_counted_string_write_runner)
 # program's new output into its transcript: an exercise's from its model
 # solution, which a file in a folder of the exercises is, and any other's
 # from the build's programs. A build with English lines runs each transcript
-# of the tree in the English form it renders, and updates none.
+# of the tree in the English form it renders, and updates none. Each
+# transcript sees the environment its test gives it.
 paths=@PATHS@
+environment=@ENVIRONMENT@
 rendered=@RENDERED@
 update=
 first=
@@ -316,23 +324,26 @@ fi
 folders() {
   while IFS= read -r folder; do printf '%s:' "$folder"; done <"$paths/$1.path"
 }
-if [ -n "$rendered" ]; then
-  n=$#
-  while [ "$n" -gt 0 ]; do
-    file=$1
-    shift
-    n=$((n - 1))
-    case $file in
-      *.t)
-        whole=$(cd "$(dirname "$file")" 2>/dev/null && pwd -P)/$(basename "$file")
+n=$#
+while [ "$n" -gt 0 ]; do
+  file=$1
+  shift
+  n=$((n - 1))
+  case $file in
+    *.t)
+      whole=$(cd "$(dirname "$file")" 2>/dev/null && pwd -P)/$(basename "$file")
+      while IFS='	' read -r source setting; do
+        if [ "$source" = "$whole" ]; then export "${setting?}"; fi
+      done <"$environment"
+      if [ -n "$rendered" ]; then
         while IFS='	' read -r source english; do
           if [ "$source" = "$whole" ]; then file=$english; fi
         done <"$rendered"
-        ;;
-    esac
-    set -- "$@" "$file"
-  done
-fi
+      fi
+      ;;
+  esac
+  set -- "$@" "$file"
+done
 COUNTED_STRING_OUTER_PATH=${COUNTED_STRING_OUTER_PATH-$PATH}
 PATH=${first:+$(folders "$first")}$(folders programs)@TOOLS@
 TRACE_ENCODING=@ENCODING@
@@ -384,6 +395,11 @@ function(counted_string_add_transcripts group)
     set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 120 LABELS ${group}
       ENVIRONMENT "COUNTED_STRING_NO_BUILD=1;${transcript_ENVIRONMENT}" ${transcript_PROPERTIES})
     _counted_string_note_transcripts(${file})
+    file(REAL_PATH ${file} whole)
+    foreach(setting IN LISTS transcript_ENVIRONMENT)
+      set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_TRANSCRIPT_ENVIRONMENT
+        "${whole}\t${setting}\n")
+    endforeach()
     list(APPEND tests ${group}.${name})
   endforeach()
   if(tests AND _counted_string_no_transcripts)

@@ -74,6 +74,15 @@ the signal.
   [134]
   $ cd ..
 
+A handout checks with a library whose lines are in its target's language,
+and names the mismatch where they are not (here, the handout made to say
+the other language):
+
+  $ sed -i -e '/^set(counted_string_exercise_language/!b' -e 's/Chinese/X/;s/English/Chinese/;s/X/English/' my-reserve/CMakeLists.txt
+  $ CMAKE_PREFIX_PATH="$BUILD_DIR" cmake -S my-reserve -B other 2>&1 | grep -o 'holds trace lines in [A-Za-z]*, but'
+  holds trace lines in *, but (glob)
+  [1]
+
 A folder names its program after its one target, and an exercise that is
 not there is no handout:
 
