@@ -87,6 +87,10 @@ function(counted_string_build_options target)
     endif()
   endif()
 
+  # Debug information that valgrind (3.19) reads: clang 14 writes DWARF 5
+  # by default, in forms that it does not.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-fdebug-default-version=4>)
+
   # clang also checks implicit integer truncation, where 16-bit lengths and
   # indexes would go wrong quietly.
   set(sanitizers "")

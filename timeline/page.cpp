@@ -1,4 +1,5 @@
 // A page of a lesson book, standing alone, offline.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,10 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
           "</section>\n<section id=\"trace\">\n<h2>What it writes</h2>\n"
           "<p>Click a line, or step with &rarr; and &larr;.</p>\n<table>\n";
   const std::string file = nameOf(parts.sourceName);
+  // Chinese lines are read out in English in a column beside them; a run of
+  // English lines alone has no such column.
+  const bool readOut = std::any_of(run.lines.begin(), run.lines.end(),
+                                   [](const Line& line) { return !inEnglish(line).empty(); });
   for (const Line& line : run.lines) {
     std::string attributes;
     if (line.event) {
@@ -116,8 +121,10 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
     if (line.said && line.said->place && nameOf(line.said->place->file) == file) {
       attributes += " data-source=\"" + std::to_string(line.said->place->line) + "\"";
     }
-    page += "<tr" + attributes + "><td>" + escaped(cleaned(readable(line))) +
-            "</td><td class=\"english\">" + escaped(cleaned(inEnglish(line))) + "</td></tr>\n";
+    page +=
+        "<tr" + attributes + "><td>" + escaped(cleaned(readable(line))) + "</td>" +
+        (readOut ? "<td class=\"english\">" + escaped(cleaned(inEnglish(line))) + "</td>" : "") +
+        "</tr>\n";
   }
   page += "</table>\n</section>\n</div>\n";
 

@@ -8,7 +8,6 @@
 
 #include <climits>
 #include <cstddef>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -90,11 +89,14 @@ const char* libraryKind() {
       static_cast<LPCSTR>(address), &module);
   return module == GetModuleHandleA(nullptr) ? "static" : "shared";
 #else
-  Dl_info found{};
-  if (dladdr(address, &found) == 0 || found.dli_fname == nullptr) {
+  // The object each address was loaded with: the program's own, or another.
+  Dl_info library{};
+  Dl_info program{};
+  if (dladdr(address, &library) == 0 ||
+      dladdr(reinterpret_cast<void*>(&libraryKind), &program) == 0) {
     return "unknown";
   }
-  return std::strstr(found.dli_fname, "counted_string") != nullptr ? "shared" : "static";
+  return library.dli_fbase == program.dli_fbase ? "static" : "shared";
 #endif
 }
 

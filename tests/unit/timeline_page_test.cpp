@@ -59,7 +59,7 @@ TEST(TimelinePage, ShowsAnEnglishTraceOnce) {
   const std::string html = page(text + "\n" + copy + "\n");
   EXPECT_EQ(cells(html, ""),
             (std::vector<std::string>{timeline::escaped(text), timeline::escaped(copy)}));
-  EXPECT_EQ(cells(html, "english"), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(cells(html, "english"), std::vector<std::string>{});
 }
 
 TEST(TimelinePage, NumbersEachLineOfItsSourceCrLfOrNot) {
