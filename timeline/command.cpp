@@ -50,7 +50,8 @@ constexpr const char* kUsage =
     "  --full           the whole picture, however large: else a large one is summed up\n"
     "  --notes FILE     (a page) the transcript whose prose explains the run\n"
     "  --report FILE    (a page) what a checker, such as valgrind, reported of the run\n"
-    "  --previous PAGE, --next PAGE, --index PAGE   (a page) the book's other pages\n";
+    "  --previous PAGE, --next PAGE, --index PAGE   (a page) the book's other pages\n"
+    "  --help           this, on standard output\n";
 
 // The whole numbers of `text` from its start, `a-b` or `a`, and where the
 // one after a dash is left out, `open` (--lines FROM-).
@@ -128,6 +129,9 @@ int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
     const bool given = k + 1 < argc;
     std::uint64_t first = 0;
     std::uint64_t last = 0;
+    if (arg == "--help") {
+      return std::fputs(kUsage, out) >= 0 && std::fflush(out) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     if (arg == "--text" && !page) {
       text = true;
     } else if (arg == "--page" && k + 2 < argc && !text) {

@@ -153,4 +153,10 @@ Anything else on its command line is refused.
     --notes FILE     (a page) the transcript whose prose explains the run
     --report FILE    (a page) what a checker, such as valgrind, reported of the run
     --previous PAGE, --next PAGE, --index PAGE   (a page) the book's other pages
+    --help           this, on standard output
   [2]
+
+With --help it says the same on standard output, and succeeds.
+
+  $ counted-string-timeline --help | head -n 1
+  usage: counted-string-timeline [--text] [OPTION...] < TRACE
