@@ -53,8 +53,6 @@ function(counted_string_trace_words header)
   set(COUNTED_STRING_WORDS ${names} PARENT_SCOPE)
 endfunction()
 
-set(_counted_string_words_modules ${CMAKE_CURRENT_LIST_DIR})
-
 function(counted_string_english_form file variable)
   cmake_parse_arguments(PARSE_ARGV 2 form "ALL_ENGLISH" "AS" "")
   get_filename_component(file ${file} ABSOLUTE)
@@ -71,7 +69,7 @@ function(counted_string_english_form file variable)
   get_property(made GLOBAL PROPERTY COUNTED_STRING_ENGLISH_FORMS)
   if(NOT "${source}\t${english}\n" IN_LIST made)
     set(words ${PROJECT_SOURCE_DIR}/string/src/trace_texts.hpp)
-    set(modules ${_counted_string_words_modules})
+    set(modules ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     add_custom_command(OUTPUT ${english}
       COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${english} -DWORDS=${words}
         -DALL_ENGLISH=${form_ALL_ENGLISH} -P ${modules}/render_english.cmake
