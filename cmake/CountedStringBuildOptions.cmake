@@ -87,9 +87,13 @@ function(counted_string_build_options target)
     endif()
   endif()
 
-  # Debug information that valgrind (3.19) reads: clang 14 writes DWARF 5
-  # by default, in forms that it does not.
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-fdebug-default-version=4>)
+  # Debug information that valgrind (3.19), which the tests run, reads:
+  # clang 14 writes DWARF 5 by default, in forms that it does not. A copy
+  # included in another project takes that project's flags alone.
+  if(PROJECT_IS_TOP_LEVEL)
+    target_compile_options(${target} PRIVATE
+      $<$<CXX_COMPILER_ID:Clang>:-fdebug-default-version=4>)
+  endif()
 
   # clang also checks implicit integer truncation, where 16-bit lengths and
   # indexes would go wrong quietly.
