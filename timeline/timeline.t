@@ -111,9 +111,10 @@ and a number that no string can have.
 A number too large for a string, on a line of the program's own, is its
 output, as any other.
 
-  $ printf 'seat #18446744073709551616\n' | counted-string-timeline --text | head -n 1
-  counted-string-timeline: no trace line found: the input holds no line of String's or MovableString's
+  $ printf 'seat #18446744073709551616\n' | counted-string-timeline --text 2> said | head -n 1
         > seat #18446744073709551616
+  $ cat said
+  counted-string-timeline: no trace line found: the input holds no line of String's or MovableString's
 
 A part of a trace, a slice of a long run or a run cut short, is drawn with
 --partial: a string that the part uses before any line of it builds it
