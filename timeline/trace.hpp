@@ -101,8 +101,8 @@ struct Reading {
   bool lines = false;
   // Only the trace's lines from `first` to `last`, counted from 1 (0: to the
   // end), read as a part of a trace.
-  std::size_t first = 1;
-  std::size_t last = 0;
+  std::uint64_t first = 1;
+  std::uint64_t last = 0;
 };
 
 // A line that no picture can place, with its number.
