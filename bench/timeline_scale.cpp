@@ -26,12 +26,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -76,10 +75,10 @@ struct Measure {
 // Runs `timeline` with `arguments`, reading `trace`, its output thrown away.
 bool timed(const char* timeline, const std::vector<const char*>& arguments,
            const std::string& trace, Measure& measure) {
+  // posix_spawn takes its arguments as char*, and changes none.
   std::vector<char*> argv{const_cast<char*>(timeline)};
-  for (const char* argument : arguments) {
-    argv.push_back(const_cast<char*>(argument));
-  }
+  std::transform(arguments.begin(), arguments.end(), std::back_inserter(argv),
+                 [](const char* argument) { return const_cast<char*>(argument); });
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

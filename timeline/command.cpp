@@ -110,9 +110,9 @@ bool fileText(const char* name, std::string& text, std::FILE* err) {
   return whole;
 }
 
-}  // namespace
-
-int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
+// What the command line asks for.
+struct Options {
+  bool help = false;
   bool text = false;
   bool full = false;
   bool page = false;
@@ -123,61 +123,149 @@ int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
   const char* folder = nullptr;
   Reading reading;
   std::set<std::uint64_t> strings;
-  std::string wrong;
-  for (int k = 1; k < argc && wrong.empty(); ++k) {
-    const std::string_view arg = argv[k];
-    const bool given = k + 1 < argc;
-    std::uint64_t first = 0;
-    std::uint64_t last = 0;
-    if (arg == "--help") {
-      return std::fputs(kUsage, out) >= 0 && std::fflush(out) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-    }
-    if (arg == "--text" && !page) {
-      text = true;
-    } else if (arg == "--page" && k + 2 < argc && !text) {
-      page = true;
-      parts.title = argv[++k];
-      sourceFile = argv[++k];
-      parts.sourceName = sourceFile;
-    } else if (arg == "--source" && given) {
-      folder = argv[++k];
-    } else if (arg == "--lines" && given) {
-      if (!range(argv[++k], first, last, true) || first == 0) {
-        wrong = std::string("--lines takes FROM-TO, lines counted from 1: '") + argv[k] + "'";
-      }
-      reading.first = first;
-      reading.last = last;
-    } else if (arg == "--strings" && given) {
-      if (!stringsOf(argv[++k], strings)) {
-        wrong = std::string("--strings takes numbers and ranges, as 3,5-9: '") + argv[k] + "'";
-      }
-    } else if (arg == "--partial") {
-      reading.partial = true;
-    } else if (arg == "--full") {
-      full = true;
-    } else if ((arg == "--notes" || arg == "--report") && given) {
-      (arg == "--notes" ? notesFile : reportFile) = argv[++k];
-    } else if ((arg == "--previous" || arg == "--next" || arg == "--index") && given) {
-      (arg == "--previous" ? parts.previous
-       : arg == "--next"   ? parts.next
-                           : parts.index) = argv[++k];
-    } else {
-      wrong = "what it does not take: '" + std::string(arg) + "'";
-    }
+};
+
+// Takes an option that stands alone into `options`: false where `arg` is none.
+bool flag(std::string_view arg, Options& options) {
+  if (arg == "--text" && !options.page) {
+    options.text = true;
+  } else if (arg == "--partial") {
+    options.reading.partial = true;
+  } else if (arg == "--full") {
+    options.full = true;
+  } else {
+    return false;
   }
-  if (!wrong.empty() ||
-      (!page && (notesFile != nullptr || reportFile != nullptr || !parts.previous.empty() ||
-                 !parts.next.empty() || !parts.index.empty()))) {
+  return true;
+}
+
+// Takes an option with its `value` into `options`: what is wrong with the
+// value, or "", and `known` false where `arg` is no such option.
+std::string valued(std::string_view arg, const char* value, Options& options, bool& known) {
+  known = true;
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  if (arg == "--source") {
+    options.folder = value;
+  } else if (arg == "--lines") {
+    if (!range(value, first, last, true) || first == 0) {
+      return std::string("--lines takes FROM-TO, lines counted from 1: '") + value + "'";
+    }
+    options.reading.first = first;
+    options.reading.last = last;
+  } else if (arg == "--strings") {
+    if (!stringsOf(value, options.strings)) {
+      return std::string("--strings takes numbers and ranges, as 3,5-9: '") + value + "'";
+    }
+  } else if (arg == "--notes") {
+    options.notesFile = value;
+  } else if (arg == "--report") {
+    options.reportFile = value;
+  } else if (arg == "--previous") {
+    options.parts.previous = value;
+  } else if (arg == "--next") {
+    options.parts.next = value;
+  } else if (arg == "--index") {
+    options.parts.index = value;
+  } else {
+    known = false;
+  }
+  return "";
+}
+
+// Reads the command line into `options`: what it holds that is wrong, or "".
+std::string parsed(int argc, const char* const* argv, Options& options) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--help") {
+      options.help = true;
+      return "";
+    }
+    if (flag(arg, options)) {
+      continue;
+    }
+    if (arg == "--page" && k + 2 < argc && !options.text) {
+      options.page = true;
+      options.parts.title = argv[++k];
+      options.sourceFile = argv[++k];
+      options.parts.sourceName = options.sourceFile;
+      continue;
+    }
+    bool known = false;
+    std::string wrong = k + 1 < argc ? valued(arg, argv[k + 1], options, known) : "";
+    if (!known) {
+      return "what it does not take: '" + std::string(arg) + "'";
+    }
+    if (!wrong.empty()) {
+      return wrong;
+    }
+    ++k;
+  }
+  return "";
+}
+
+// The page's options, given without --page.
+bool pageOptionsAlone(const Options& options) {
+  return !options.page && (options.notesFile != nullptr || options.reportFile != nullptr ||
+                           !options.parts.previous.empty() || !options.parts.next.empty() ||
+                           !options.parts.index.empty());
+}
+
+// The picture of `trace` that `options` ask for, having said on `err` what
+// the reader should know; throws where the trace cannot be drawn.
+std::string pictureOf(const Options& options, const std::string& trace, std::FILE* err) {
+  Reading reading = options.reading;
+  reading.lines = options.page;
+  Run run = read(trace, reading);
+  if (!run.heardTrace) {
+    say(err, "no trace line found: the input holds no line of String's or MovableString's");
+  }
+  if (!options.strings.empty()) {
+    run = only(run, options.strings);
+  }
+  const Sources sources = options.folder != nullptr ? Sources(options.folder) : Sources();
+  const std::string large = options.page || options.full ? "" : tooLarge(run, options.text);
+  if (!large.empty()) {
+    say(err, "the picture would be too large to read (" + large +
+                 "), so this is a summary of the run: draw a part of it with --lines FROM-TO "
+                 "or --strings LIST, or all of it with --full");
+    return options.text ? summaryTextOf(run) : summarySvgOf(run);
+  }
+  if (options.text) {
+    return textOf(run);
+  }
+  return options.page ? pageOf(run, options.parts, sources) : svgOf(run, sources);
+}
+
+// Writes `text` on `out`, or says why it could not.
+bool written(const std::string& text, std::FILE* out, std::FILE* err, const char* what) {
+  if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+    say(err, std::string("cannot write ") + what + " on standard output: " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
+  Options options;
+  const std::string wrong = parsed(argc, argv, options);
+  if (options.help) {
+    return written(kUsage, out, err, "the usage") ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  if (!wrong.empty() || pageOptionsAlone(options)) {
     if (!wrong.empty()) {
       say(err, "its command line holds " + wrong);
     }
     std::fputs(kUsage, err);
     return 2;
   }
-  const Sources sources = folder != nullptr ? Sources(folder) : Sources();
-  if (page && (!fileText(sourceFile, parts.source, err) ||
-               (notesFile != nullptr && !fileText(notesFile, parts.notes, err)) ||
-               (reportFile != nullptr && !fileText(reportFile, parts.report, err)))) {
+  if (options.page &&
+      (!fileText(options.sourceFile, options.parts.source, err) ||
+       (options.notesFile != nullptr && !fileText(options.notesFile, options.parts.notes, err)) ||
+       (options.reportFile != nullptr &&
+        !fileText(options.reportFile, options.parts.report, err)))) {
     return EXIT_FAILURE;
   }
   std::string trace;
@@ -187,33 +275,12 @@ int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
   }
   std::string picture;
   try {
-    reading.lines = page;
-    Run run = read(trace, reading);
-    if (!run.heardTrace) {
-      say(err, "no trace line found: the input holds no line of String's or MovableString's");
-    }
-    if (!strings.empty()) {
-      run = only(run, strings);
-    }
-    const std::string large = page || full ? "" : tooLarge(run, text);
-    if (!large.empty()) {
-      say(err, "the picture would be too large to read (" + large +
-                   "), so this is a summary of the run: draw a part of it with --lines FROM-TO "
-                   "or --strings LIST, or all of it with --full");
-      picture = text ? summaryTextOf(run) : summarySvgOf(run);
-    } else {
-      picture = text ? textOf(run) : page ? pageOf(run, parts, sources) : svgOf(run, sources);
-    }
+    picture = pictureOf(options, trace, err);
   } catch (const std::exception& failure) {
     say(err, failure.what());
     return EXIT_FAILURE;
   }
-  if (std::fwrite(picture.data(), 1, picture.size(), out) != picture.size() ||
-      std::fflush(out) != 0) {
-    say(err, std::string("cannot write the picture on standard output: ") + std::strerror(errno));
-    return EXIT_FAILURE;
-  }
-  return EXIT_SUCCESS;
+  return written(picture, out, err, "the picture") ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace timeline

@@ -137,8 +137,8 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
     const std::string_view line =
         std::string_view(source).substr(at, end == std::string::npos ? end : end - at);
     ++number;
-    page += "<span class=\"line\" id=\"source-" + std::to_string(number) +
-            "\"><span class=\"number\">" + std::to_string(number) + "</span>" + escaped(line) +
+    page += R"(<span class="line" id="source-)" + std::to_string(number) +
+            R"("><span class="number">)" + std::to_string(number) + "</span>" + escaped(line) +
             "</span>\n";
     at = end == std::string::npos ? source.size() : end + 1;
   }

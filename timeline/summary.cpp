@@ -3,8 +3,10 @@
 // picture; and the choice of strings, --strings.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing.hpp"
@@ -17,7 +19,7 @@ namespace {
 // The summary's lines, as text.
 std::vector<std::string> summaryLines(const Run& run) {
   std::vector<std::string> lines;
-  lines.push_back("Each statement, with the operations of its lines, counted:");
+  lines.emplace_back("Each statement, with the operations of its lines, counted:");
   std::map<Op, std::size_t> counts;
   std::string statement = "(before the first statement)";
   const auto flush = [&] {
@@ -49,17 +51,48 @@ std::vector<std::string> summaryLines(const Run& run) {
                event.what);
   }
   flush();
-  lines.push_back("Each string, from the line that builds it to the line that ends it:");
+  lines.emplace_back("Each string, from the line that builds it to the line that ends it:");
   for (const Row& row : run.rows) {
     const std::string from = row.before
                                  ? "before line " + std::to_string(run.events[row.start].line)
                                  : "line " + std::to_string(run.events[row.start].line);
     const std::string to =
         row.end ? "line " + std::to_string(run.events[*row.end].line) : "the end, alive";
-    lines.push_back("  #" + std::to_string(row.id) + "  " + from + " to " + to);
+    std::string line = "  #" + std::to_string(row.id);
+    line += "  " + from;
+    line += " to " + to;
+    lines.push_back(std::move(line));
   }
   lines.push_back("marks: " + legend());
   return lines;
+}
+
+// `event` as a picture of only the strings of `strings` draws it, or
+// nothing: an operation between a chosen string and another keeps its mark
+// on the chosen one, not its arrow.
+std::optional<Event> keptOf(const Event& event, const std::set<std::uint64_t>& strings) {
+  const auto chosen = [&](std::uint64_t id) { return strings.count(id) != 0; };
+  Event kept = event;
+  bool keep = true;
+  std::visit(
+      Visitor{[&](const FromSource& copy) {
+                keep = chosen(copy.self);
+                if (keep && !chosen(copy.source)) {
+                  kept.what = OnString{copy.op, copy.self};
+                }
+              },
+              [&](const Swap& swap) {
+                keep = chosen(swap.self) || chosen(swap.other);
+                if (keep && !(chosen(swap.self) && chosen(swap.other))) {
+                  kept.what = OnString{Op::kSwap, chosen(swap.self) ? swap.self : swap.other};
+                }
+              },
+              [&](const OnString& use) { keep = chosen(use.self); }, [](const auto& /*other*/) {}},
+      event.what);
+  if (!keep) {
+    return std::nullopt;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -67,7 +100,7 @@ std::vector<std::string> summaryLines(const Run& run) {
 std::string tooLarge(const Run& run, bool text) {
   std::size_t lanes = 0;
   lanesOf(run, lanes);
-  const std::size_t events = static_cast<std::size_t>(std::count_if(
+  const auto events = static_cast<std::size_t>(std::count_if(
       run.events.begin(), run.events.end(),
       [](const Event& event) { return !std::holds_alternative<StringOp>(event.what); }));
   if (text && (lanes > kTextLanes || events > kTextEvents)) {
@@ -112,31 +145,13 @@ Run only(const Run& run, const std::set<std::uint64_t>& strings) {
   out.hasString = run.hasString;
   out.heardTrace = run.heardTrace;
   out.cut = run.cut;
-  std::map<std::uint64_t, Row> rows;
   const auto chosen = [&](std::uint64_t id) { return strings.count(id) != 0; };
   for (const Event& event : run.events) {
-    Event kept = event;
-    bool keep = true;
-    std::visit(
-        Visitor{[&](const FromSource& copy) {
-                  keep = chosen(copy.self);
-                  if (keep && !chosen(copy.source)) {  // no arrow from an unchosen one
-                    kept.what = OnString{copy.op, copy.self};
-                  }
-                },
-                [&](const Swap& swap) {
-                  keep = chosen(swap.self) || chosen(swap.other);
-                  if (keep && !(chosen(swap.self) && chosen(swap.other))) {
-                    kept.what = OnString{Op::kSwap, chosen(swap.self) ? swap.self : swap.other};
-                  }
-                },
-                [&](const OnString& use) { keep = chosen(use.self); },
-                [](const auto& /*other*/) {}},
-        event.what);
-    if (keep) {
-      out.events.push_back(std::move(kept));
+    if (std::optional<Event> kept = keptOf(event, strings)) {
+      out.events.push_back(std::move(*kept));
     }
   }
+  std::map<std::uint64_t, Row> rows;
   for (const Row& row : run.rows) {
     if (chosen(row.id)) {
       rows[row.id] = {row.id, 0, std::nullopt, row.built, row.before};

@@ -36,8 +36,8 @@ std::string number(std::uint64_t value) { return std::to_string(value); }
 // never meet: a wide character (CJK) counts as two.
 int widthOf(std::string_view text) {
   int width = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
     if ((byte & 0xC0U) != 0x80U) {
       width += byte >= 0xE3U ? 2 * kCharacter : kCharacter;
     }
@@ -110,6 +110,8 @@ class SvgPicture {
     return rowsTop_ + (stringRow_ + static_cast<int>(index_.at(id))) * kRow + kRow / 2;
   }
   void layOut(const Sources& sources);
+  void gatherLabels();
+  void placeLabels();
   void head();
   void statements();
   void counts();
@@ -158,7 +160,26 @@ void SvgPicture::layOut(const Sources& sources) {
     labels = std::max(labels, widthOf(rowLabels_.back()));
   }
   left_ = kMargin + labels + 2 * kGap;
+  gatherLabels();
+  placeLabels();
 
+  // Room beside the rows for a count of characters read, above the first
+  // row's marks or below the last's.
+  rowsTop_ = kMargin + linesIn(statementLines_) * kTier + 10;
+  const int stringRows = std::max(kRow, linesIn(countLines_) * kTier + 8);
+  const int rowsHeight = (run_.hasString ? stringRows - kRow : 0) +
+                         (stringRow_ + static_cast<int>(run_.rows.size())) * kRow;
+  outputsTop_ = rowsTop_ + rowsHeight + 12;
+  legendTop_ = outputsTop_ + linesIn(outputLines_) * kTier + 10;
+  // A String row taller than the others pushes the strings' rows down.
+  if (run_.hasString) {
+    rowsTop_ += stringRows - kRow;
+  }
+}
+
+// The labels of the statements, of String's counts and of the program's own
+// lines, each at its event.
+void SvgPicture::gatherLabels() {
   const std::vector<std::map<Op, std::size_t>> counted = stringCounts(run_);
   std::size_t statement = 0;
   if (run_.hasString && !counted[0].empty()) {
@@ -177,45 +198,34 @@ void SvgPicture::layOut(const Sources& sources) {
       outputs_.push_back({event, x(event) - 2, cleaned(output->text), x(event) + 2});
     }
   }
-  const int eventsRight = left_ + static_cast<int>(slotCount_) * kSlot;
   if (run_.cut) {
-    outputs_.push_back(
-        {run_.events.size(), eventsRight, "(the trace is cut short here)", eventsRight});
+    const int right = left_ + static_cast<int>(slotCount_) * kSlot;
+    outputs_.push_back({run_.events.size(), right, "(the trace is cut short here)", right});
   }
-  // The picture is as wide as its events need; a label that would run past
-  // them ends at its event instead, where there is room on its left.
-  width_ = std::max(eventsRight + kMargin + 24, 640);
-  for (std::vector<Label>* list : {&statements_, &counts_, &outputs_}) {
+}
+
+// The picture is as wide as its events need; a label that would run past
+// them ends at its event instead, where there is room on its left. Then each
+// label goes on the first line of its kind where it meets none, and the
+// picture is as wide as its widest label needs.
+void SvgPicture::placeLabels() {
+  width_ = std::max(left_ + static_cast<int>(slotCount_) * kSlot + kMargin + 24, 640);
+  const std::initializer_list<std::vector<Label>*> lists = {&statements_, &counts_, &outputs_};
+  for (std::vector<Label>* list : lists) {
     for (Label& label : *list) {
       const int width = widthOf(label.text);
       label.toEnd = label.x + width + kMargin > width_ && label.endX - width >= kMargin;
     }
   }
   const auto place = [](const std::vector<Label>& list) {
-    std::vector<std::pair<int, int>> spans;
-    for (const Label& label : list) {
-      spans.push_back(spanOf(label));
-    }
+    std::vector<std::pair<int, int>> spans(list.size());
+    std::transform(list.begin(), list.end(), spans.begin(), spanOf);
     return linesFor(spans);
   };
   statementLines_ = place(statements_);
   countLines_ = place(counts_);
   outputLines_ = place(outputs_);
-
-  // Room beside the rows for a count of characters read, above the first
-  // row's marks or below the last's.
-  rowsTop_ = kMargin + linesIn(statementLines_) * kTier + 10;
-  const int stringRows = std::max(kRow, linesIn(countLines_) * kTier + 8);
-  const int rowsHeight = (run_.hasString ? stringRows - kRow : 0) +
-                         (stringRow_ + static_cast<int>(run_.rows.size())) * kRow;
-  outputsTop_ = rowsTop_ + rowsHeight + 12;
-  legendTop_ = outputsTop_ + linesIn(outputLines_) * kTier + 10;
-  // A String row taller than the others pushes the strings' rows down.
-  if (run_.hasString) {
-    rowsTop_ += stringRows - kRow;
-  }
-
-  for (const std::vector<Label>* list : {&statements_, &counts_, &outputs_}) {
+  for (const std::vector<Label>* list : lists) {
     for (const Label& label : *list) {
       const auto [start, width] = spanOf(label);
       width_ = std::max(width_, start + width + kMargin);

@@ -57,28 +57,35 @@ class TextPicture {
   [[nodiscard]] Cells lanes() const;
   void names(const std::vector<std::size_t>& rows, const std::string& note);
   void between(Cells& cells, std::size_t self, std::size_t other) const;
+  void header();
+  void starts(std::size_t event);
+  void drawEvent(std::size_t event);
   void counts();
   void footer();
 
   const Run& run_;
   std::map<std::uint64_t, std::size_t> index_;
+  std::size_t laneCount_ = 0;        // the most strings alive at once
   std::vector<std::size_t> laneOf_;  // by row
   std::size_t lane_;
   std::size_t width_ = kMargin;
   std::vector<std::optional<std::size_t>> alive_;  // each lane's row, while it lives
   std::vector<std::map<Op, std::size_t>> counts_;
   std::vector<std::size_t> lastString_;  // by statement: the event of its last String line
+  std::vector<bool> named_;              // by row: named above its lane
+  std::vector<std::vector<std::size_t>> starting_;  // by event: the rows it starts
   std::size_t statement_ = 0;
   std::string out_;
 };
 
 TextPicture::TextPicture(const Run& run)
-    : run_(run), index_(rowIndex(run)), lane_(laneWidthOf(run)) {
-  std::size_t count = 0;
-  laneOf_ = lanesOf(run, count);
-  width_ = kMargin + lane_ * count;
-  alive_.assign(count, std::nullopt);
-  counts_ = stringCounts(run);
+    : run_(run),
+      index_(rowIndex(run)),
+      laneOf_(lanesOf(run, laneCount_)),
+      lane_(laneWidthOf(run)),
+      width_(kMargin + lane_ * laneCount_),
+      alive_(laneCount_, std::nullopt),
+      counts_(stringCounts(run)) {
   lastString_.assign(counts_.size(), run.events.size());
   std::size_t statement = 0;
   for (std::size_t event = 0; event < run.events.size(); ++event) {
@@ -133,103 +140,18 @@ void TextPicture::counts() {
 }
 
 std::string TextPicture::draw() {
-  // The strings built before any string ends, each in a lane of its own,
-  // are named at the top; those built later are named where they take their
-  // lane.
-  std::size_t firstEnd = run_.events.size();
-  for (const Row& row : run_.rows) {
-    if (row.end) {
-      firstEnd = std::min(firstEnd, *row.end);
-    }
-  }
-  std::vector<std::size_t> header;
-  for (std::size_t row = 0; row < run_.rows.size(); ++row) {
-    if (run_.rows[row].start < firstEnd) {
-      header.push_back(row);
-    }
-  }
-  if (!header.empty()) {
-    names(header, "");
-  }
-  std::vector<bool> named(run_.rows.size(), false);
-  for (const std::size_t row : header) {
-    named[row] = true;
-  }
-  std::vector<std::vector<std::size_t>> starting(run_.events.size());
-  for (std::size_t row = 0; row < run_.rows.size(); ++row) {
-    starting[run_.rows[row].start].push_back(row);
-  }
-
+  header();
   for (std::size_t event = 0; event < run_.events.size(); ++event) {
-    // A string built in a lane that another had is named there first.
-    std::vector<std::size_t> unnamed;
-    bool before = false;
-    for (const std::size_t row : starting[event]) {
-      if (!named[row]) {
-        unnamed.push_back(row);
-        named[row] = true;
-      }
-      before = before || run_.rows[row].before;
-    }
-    if (!unnamed.empty()) {
-      names(unnamed, "");
-    }
-    if (before) {
-      for (const std::size_t row : starting[event]) {
-        if (run_.rows[row].before) {
-          alive_[laneOf_[row]] = row;
-        }
-      }
-      out_ += lanes().text("built before this part of the trace");
-    }
-    Cells cells = lanes();
-    // An event's note ends in its line of code, where the trace names one.
-    const auto& place = run_.events[event].place;
-    const auto noted = [&](const std::string& note) {
-      return place ? note + (note.empty() ? "@" : "  @") + std::to_string(place->line) : note;
-    };
-    const auto lane = [&](std::uint64_t id) { return laneOf_[index_.at(id)]; };
-    std::visit(
-        Visitor{[&](const Statement& statement) {
-                  ++statement_;
-                  out_ += cells.text("-- " + cleaned(statement.text));
-                },
-                [&](const Output& output) { out_ += cells.text("> " + cleaned(output.text)); },
-                [](const StringOp& /*string*/) {},
-                [&](const OnString& use) {
-                  cells.put(center(lane(use.self)), std::string(1, markOf(use.op)));
-                  out_ += cells.text(noted(""));
-                },
-                [&](const FromSource& copy) {
-                  const std::size_t self = lane(copy.self);
-                  const std::size_t source = lane(copy.source);
-                  const std::string note = isMove(copy.op) ? "move" : std::to_string(copy.reads);
-                  between(cells, self, source);
-                  if (source != self) {                         // assigned to itself: no arrow
-                    cells.put(center(source), "\xE2\x97\x8F");  // ●
-                    cells.put(source < self ? center(self) - 1 : center(self) + 1,
-                              source < self ? "\xE2\x96\xB6" : "\xE2\x97\x80");  // ▶ ◀
-                  }
-                  cells.put(center(self), std::string(1, markOf(copy.op)));
-                  out_ += cells.text(noted(note));
-                },
-                [&](const Swap& swap) {
-                  const std::size_t self = lane(swap.self);
-                  const std::size_t other = lane(swap.other);
-                  between(cells, self, other);
-                  cells.put(center(other), "s");
-                  cells.put(center(self), "s");
-                  out_ += cells.text(noted(""));
-                }},
-        run_.events[event].what);
+    starts(event);
+    drawEvent(event);
     // A string is alive from the line after the one that builds it, to the
     // line that ends it, after which its lane is free.
-    for (const std::size_t row : starting[event]) {
+    for (const std::size_t row : starting_[event]) {
       alive_[laneOf_[row]] = row;
     }
     if (const auto* use = std::get_if<OnString>(&run_.events[event].what);
         use != nullptr && use->op == Op::kEnd) {
-      alive_[lane(use->self)] = std::nullopt;
+      alive_[laneOf_[index_.at(use->self)]] = std::nullopt;
     }
     if (lastString_[statement_] == event) {
       counts();
@@ -237,6 +159,100 @@ std::string TextPicture::draw() {
   }
   footer();
   return out_;
+}
+
+// The strings built before any string ends, each in a lane of its own, are
+// named at the top; those built later are named where they take their lane.
+void TextPicture::header() {
+  std::size_t firstEnd = run_.events.size();
+  for (const Row& row : run_.rows) {
+    if (row.end) {
+      firstEnd = std::min(firstEnd, *row.end);
+    }
+  }
+  named_.assign(run_.rows.size(), false);
+  starting_.assign(run_.events.size(), {});
+  std::vector<std::size_t> first;
+  for (std::size_t row = 0; row < run_.rows.size(); ++row) {
+    starting_[run_.rows[row].start].push_back(row);
+    if (run_.rows[row].start < firstEnd) {
+      first.push_back(row);
+      named_[row] = true;
+    }
+  }
+  if (!first.empty()) {
+    names(first, "");
+  }
+}
+
+// Before the line of `event`: the strings it builds in a lane that another
+// had, named there, and those built before a part of a trace, alive from
+// its first line.
+void TextPicture::starts(std::size_t event) {
+  std::vector<std::size_t> unnamed;
+  bool before = false;
+  for (const std::size_t row : starting_[event]) {
+    if (!named_[row]) {
+      unnamed.push_back(row);
+      named_[row] = true;
+    }
+    before = before || run_.rows[row].before;
+  }
+  if (!unnamed.empty()) {
+    names(unnamed, "");
+  }
+  if (before) {
+    for (const std::size_t row : starting_[event]) {
+      if (run_.rows[row].before) {
+        alive_[laneOf_[row]] = row;
+      }
+    }
+    out_ += lanes().text("built before this part of the trace");
+  }
+}
+
+// The line of `event`: its marks and arrow on the lanes, and its note.
+void TextPicture::drawEvent(std::size_t event) {
+  Cells cells = lanes();
+  // An event's note ends in its line of code, where the trace names one.
+  const auto& place = run_.events[event].place;
+  const auto noted = [&](const std::string& note) {
+    return place ? note + (note.empty() ? "@" : "  @") + std::to_string(place->line) : note;
+  };
+  const auto lane = [&](std::uint64_t id) { return laneOf_[index_.at(id)]; };
+  std::visit(Visitor{[&](const Statement& statement) {
+                       ++statement_;
+                       out_ += cells.text("-- " + cleaned(statement.text));
+                     },
+                     [&](const Output& output) { out_ += cells.text("> " + cleaned(output.text)); },
+                     [](const StringOp& /*string*/) {},
+                     [&](const OnString& use) {
+                       cells.put(center(lane(use.self)), std::string(1, markOf(use.op)));
+                       out_ += cells.text(noted(""));
+                     },
+                     [&](const FromSource& copy) {
+                       const std::size_t self = lane(copy.self);
+                       const std::size_t source = lane(copy.source);
+                       const std::string note =
+                           isMove(copy.op) ? "move" : std::to_string(copy.reads);
+                       between(cells, self, source);
+                       if (source != self) {                         // assigned to itself: no arrow
+                         cells.put(center(source), "\xE2\x97\x8F");  // ●
+                         cells.put(source < self ? center(self) - 1 : center(self) + 1,
+                                   source < self ? "\xE2\x96\xB6" : "\xE2\x97\x80");  // ▶ ◀
+                       }
+                       cells.put(center(self), std::string(1, markOf(copy.op)));
+                       out_ += cells.text(noted(note));
+                     },
+                     [&](const Swap& swap) {
+                       const std::size_t self = lane(swap.self);
+                       const std::size_t other = lane(swap.other);
+                       between(cells, self, other);
+                       cells.put(center(other), "s");
+                       cells.put(center(self), "s");
+                       out_ += cells.text(noted(""));
+                     }},
+             run_.events[event].what);
 }
 
 // The strings still alive at the end, and the legend, in lines of at most

@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "english_words.hpp"
 #include "picture.hpp"
 #include "text.hpp"
 #include "trace.hpp"
 
 namespace {
-
-using counted_test::english;
 
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t found = 0;
