@@ -76,17 +76,23 @@ bool range(std::string_view text, std::uint64_t& first, std::uint64_t& last, boo
   return failed == std::errc() && stop == end && last >= first;
 }
 
+// The most strings that one range of --strings may hold.
+constexpr std::uint64_t kStringsInARange = 1000000;
+
 // The strings of a LIST, as 3,5-9.
 bool stringsOf(std::string_view list, std::set<std::uint64_t>& strings) {
   while (!list.empty()) {
     const std::size_t comma = list.find(',');
     std::uint64_t first = 0;
     std::uint64_t last = 0;
-    if (!range(list.substr(0, comma), first, last, false) || last - first > 1000000) {
+    if (!range(list.substr(0, comma), first, last, false) || last - first >= kStringsInARange) {
       return false;
     }
-    for (std::uint64_t id = first; id <= last; ++id) {
+    for (std::uint64_t id = first;; ++id) {  // to the last, which may be the largest number
       strings.insert(id);
+      if (id == last) {
+        break;
+      }
     }
     list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
     if (comma != std::string_view::npos && list.empty()) {
@@ -127,7 +133,7 @@ struct Options {
 
 // Takes an option that stands alone into `options`: false where `arg` is none.
 bool flag(std::string_view arg, Options& options) {
-  if (arg == "--text" && !options.page) {
+  if (arg == "--text") {
     options.text = true;
   } else if (arg == "--partial") {
     options.reading.partial = true;
@@ -155,7 +161,8 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
     options.reading.last = last;
   } else if (arg == "--strings") {
     if (!stringsOf(value, options.strings)) {
-      return std::string("--strings takes numbers and ranges, as 3,5-9: '") + value + "'";
+      return "--strings takes numbers and ranges of at most " + std::to_string(kStringsInARange) +
+             " strings, as 3,5-9: '" + value + "'";
     }
   } else if (arg == "--notes") {
     options.notesFile = value;
@@ -184,7 +191,10 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
     if (flag(arg, options)) {
       continue;
     }
-    if (arg == "--page" && k + 2 < argc && !options.text) {
+    if (arg == "--page") {
+      if (k + 2 >= argc) {
+        return "--page without its TITLE and SOURCE";
+      }
       options.page = true;
       options.parts.title = argv[++k];
       options.sourceFile = argv[++k];
@@ -201,14 +211,15 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
     }
     ++k;
   }
+  if (options.page && options.text) {
+    return "both --page and --text: a page holds its own picture";
+  }
+  if (!options.page && (options.notesFile != nullptr || options.reportFile != nullptr ||
+                        !options.parts.previous.empty() || !options.parts.next.empty() ||
+                        !options.parts.index.empty())) {
+    return "a page's option without --page";
+  }
   return "";
-}
-
-// The page's options, given without --page.
-bool pageOptionsAlone(const Options& options) {
-  return !options.page && (options.notesFile != nullptr || options.reportFile != nullptr ||
-                           !options.parts.previous.empty() || !options.parts.next.empty() ||
-                           !options.parts.index.empty());
 }
 
 // The picture of `trace` that `options` ask for, having said on `err` what
@@ -254,10 +265,8 @@ int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
   if (options.help) {
     return written(kUsage, out, err, "the usage") ? EXIT_SUCCESS : EXIT_FAILURE;
   }
-  if (!wrong.empty() || pageOptionsAlone(options)) {
-    if (!wrong.empty()) {
-      say(err, "its command line holds " + wrong);
-    }
+  if (!wrong.empty()) {
+    say(err, "its command line holds " + wrong);
     std::fputs(kUsage, err);
     return 2;
   }

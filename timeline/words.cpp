@@ -181,11 +181,13 @@ Heard hear(std::string_view line) {
   if (at != std::string_view::npos) {
     const std::string_view where = line.substr(at + 3);
     const std::size_t colon = where.rfind(':');
+    const std::string_view digits =
+        colon == std::string_view::npos ? std::string_view() : where.substr(colon + 1);
     std::size_t number = 0;
-    const char* const digits = where.data() + colon + 1;
-    const char* const end = where.data() + where.size();
-    if (colon != std::string_view::npos && colon > 0 && digits != end &&
-        std::from_chars(digits, end, number).ptr == end && number > 0) {
+    if (colon != std::string_view::npos && colon > 0 && !digits.empty() &&
+        std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr ==
+            digits.data() + digits.size() &&
+        number > 0) {
       Heard heard = hearWords(line.substr(0, at));
       if (heard.said) {
         heard.said->place = Place{std::string(where.substr(0, colon)), number};

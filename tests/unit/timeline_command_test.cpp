@@ -140,6 +140,16 @@ TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
       "counted-string-timeline: cannot read /no/such/source.cpp: No such file or directory\n");
 }
 
+TEST(TimelineCommand, ChoosesStringsUpToTheLargestNumber) {
+  const std::string largest = "18446744073709551615";
+  const std::string range = "18446744073709551614-" + largest;
+  const Ran ran =
+      run({"--text", "--strings", range.c_str()}, "构造函数 #" + largest + "\n构造函数 #1\n");
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_NE(ran.out.find("#" + largest), std::string::npos);
+  EXPECT_EQ(ran.out.find("#1\n"), std::string::npos);
+}
+
 TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
   const struct {
     std::vector<const char*> args;
@@ -147,21 +157,28 @@ TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
   } cases[] = {
       {{"--svg"}, "what it does not take: '--svg'"},
       {{"--text", "x"}, "what it does not take: 'x'"},
-      {{"--page", "title"}, "what it does not take: '--page'"},
+      {{"--page", "title"}, "--page without its TITLE and SOURCE"},
+      {{"--text", "--page", "title", "a.cpp"},
+       "both --page and --text: a page holds its own picture"},
       {{"--lines", "0-3"}, "--lines takes FROM-TO, lines counted from 1: '0-3'"},
       {{"--lines", "5-3"}, "--lines takes FROM-TO, lines counted from 1: '5-3'"},
       {{"--lines", "3"}, "--lines takes FROM-TO, lines counted from 1: '3'"},
-      {{"--strings", "3,,5"}, "--strings takes numbers and ranges, as 3,5-9: '3,,5'"},
-      {{"--strings", "x"}, "--strings takes numbers and ranges, as 3,5-9: 'x'"},
-      {{"--notes", "a.t"}, ""},
+      {{"--strings", "3,,5"},
+       "--strings takes numbers and ranges of at most 1000000 strings, "
+       "as 3,5-9: '3,,5'"},
+      {{"--strings", "x"},
+       "--strings takes numbers and ranges of at most 1000000 strings, "
+       "as 3,5-9: 'x'"},
+      {{"--strings", "1-1000001"},
+       "--strings takes numbers and ranges of at most 1000000 "
+       "strings, as 3,5-9: '1-1000001'"},
+      {{"--notes", "a.t"}, "a page's option without --page"},
   };
   for (const auto& c : cases) {
     const Ran ran = run(c.args, "");
     EXPECT_EQ(ran.status, 2) << c.why;
     const std::string said =
-        *c.why == '\0'
-            ? ""
-            : std::string("counted-string-timeline: its command line holds ") + c.why + "\n";
+        std::string("counted-string-timeline: its command line holds ") + c.why + "\n";
     EXPECT_EQ(ran.err.substr(0, said.size()), said);
     EXPECT_NE(ran.err.find("usage: counted-string-timeline [--text] [OPTION...] < TRACE\n"),
               std::string::npos);

@@ -174,22 +174,24 @@ TEST(TimelineRead, HearsThePlaceALineNames) {
   const std::string placed =
       "构造函数 #1 @ lessons/a.cpp:12\n"
       "hello @ x.cpp:3\n"
-      "复制构造函数执行... #2 ← #1 @ /work/a b.cpp:13\n"
+      "复制构造函数执行... #2 ← #1 @ /src/a b.cpp:13\n"
       "operator[]const执行 #1 @ lessons/a.cpp:13\n"
       "析构函数 #2 @ :4\n"
-      "析构函数 #1 @ a.cpp:x\n";
+      "析构函数 #1 @ a.cpp:x\n"
+      "析构函数 #1 @ a.cpp\n";
   const timeline::Run run = timeline::read(placed);
-  ASSERT_EQ(run.events.size(), 5U);
+  ASSERT_EQ(run.events.size(), 6U);
   ASSERT_TRUE(run.events[0].place);
   EXPECT_EQ(run.events[0].place->file, "lessons/a.cpp");
   EXPECT_EQ(run.events[0].place->line, 12U);
   EXPECT_FALSE(run.events[1].place);  // the program's own text, place and all
   EXPECT_EQ(std::get<timeline::Output>(run.events[1].what).text, "hello @ x.cpp:3");
-  EXPECT_EQ(run.events[2].place->file, "/work/a b.cpp");
+  EXPECT_EQ(run.events[2].place->file, "/src/a b.cpp");
   EXPECT_EQ(std::get<timeline::FromSource>(run.events[2].what).reads, 1U);
   // No file, or no number: no place, and the line is the program's own.
   EXPECT_TRUE(std::holds_alternative<timeline::Output>(run.events[3].what));
   EXPECT_TRUE(std::holds_alternative<timeline::Output>(run.events[4].what));
+  EXPECT_TRUE(std::holds_alternative<timeline::Output>(run.events[5].what));
   ASSERT_TRUE(run.rows[0].built);
   EXPECT_EQ(run.rows[0].built->line, 12U);
   EXPECT_EQ(run.rows[1].built->line, 13U);
