@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -159,6 +160,7 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
     }
     options.reading.first = first;
     options.reading.last = last;
+    options.reading.partial = true;
   } else if (arg == "--strings") {
     if (!stringsOf(value, options.strings)) {
       return "--strings takes numbers and ranges of at most " + std::to_string(kStringsInARange) +
@@ -228,6 +230,10 @@ std::string pictureOf(const Options& options, const std::string& trace, std::FIL
   Reading reading = options.reading;
   reading.lines = options.page;
   Run run = read(trace, reading);
+  if (reading.first > run.length) {
+    throw std::runtime_error("--lines asks for lines from " + std::to_string(reading.first) +
+                             ", but the trace has " + std::to_string(run.length));
+  }
   if (!run.heardTrace) {
     say(err, "no trace line found: the input holds no line of String's or MovableString's");
   }

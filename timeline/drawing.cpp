@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <queue>
 
 #include "picture.hpp"
 
@@ -68,22 +70,21 @@ std::vector<std::size_t> lanesOf(const Run& run, std::size_t& count) {
     }
   }
   std::vector<std::size_t> lanes(run.rows.size(), 0);
-  std::vector<bool> taken;
+  // The lanes free again, the lowest on top, in time logarithmic in them.
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> free;
   count = 0;
   for (std::size_t event = 0; event <= run.events.size(); ++event) {
     for (const std::size_t row : starting[event]) {
-      const auto free = std::find(taken.begin(), taken.end(), false);
-      lanes[row] = static_cast<std::size_t>(free - taken.begin());
-      if (free == taken.end()) {
-        taken.push_back(true);
+      if (free.empty()) {
+        lanes[row] = count++;
       } else {
-        *free = true;
+        lanes[row] = free.top();
+        free.pop();
       }
     }
     for (const std::size_t row : ending[event]) {
-      taken[lanes[row]] = false;
+      free.push(lanes[row]);
     }
-    count = std::max(count, taken.size());
   }
   return lanes;
 }

@@ -99,7 +99,9 @@ std::optional<Event> keptOf(const Event& event, const std::set<std::uint64_t>& s
 
 std::string tooLarge(const Run& run, bool text) {
   std::size_t lanes = 0;
-  lanesOf(run, lanes);
+  if (text) {
+    lanesOf(run, lanes);
+  }
   const auto events = static_cast<std::size_t>(std::count_if(
       run.events.begin(), run.events.end(),
       [](const Event& event) { return !std::holds_alternative<StringOp>(event.what); }));
@@ -145,6 +147,8 @@ Run only(const Run& run, const std::set<std::uint64_t>& strings) {
   out.hasString = run.hasString;
   out.heardTrace = run.heardTrace;
   out.cut = run.cut;
+  out.part = run.part;
+  out.length = run.length;
   const auto chosen = [&](std::uint64_t id) { return strings.count(id) != 0; };
   for (const Event& event : run.events) {
     if (std::optional<Event> kept = keptOf(event, strings)) {

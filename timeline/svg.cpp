@@ -407,10 +407,9 @@ void SvgPicture::legend() {
   items.push_back({R"~(<line class="life")~" + line.substr(5) + "/>",
                    "a string's life, from the line that builds it to its end"});
   items.push_back({R"~(<line class="life alive")~" + line.substr(5) + "/>",
-                   run_.rows.end() != std::find_if(run_.rows.begin(), run_.rows.end(),
-                                                   [](const Row& row) { return row.before; })
-                       ? "still alive at the end, or built before this part of the trace"
-                       : "still alive at the end of the run"});
+                   run_.part ? "still alive at the end of this part of the trace, or built "
+                               "before it"
+                             : "still alive at the end of the run"});
   items.push_back({R"~(<g class="statement"><line x1="10" y1="-8" x2="10" y2="8"/></g>)~",
                    "a statement, -- as the program writes it"});
   if (!outputs_.empty()) {

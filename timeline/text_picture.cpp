@@ -270,7 +270,7 @@ void TextPicture::footer() {
     }
   }
   if (anyAlive) {
-    out_ += last.text("still alive at the end");
+    out_ += last.text(run_.part ? "still alive at the end of this part" : "still alive at the end");
   }
   std::string line = "marks:";
   for (const Op op : kOps) {

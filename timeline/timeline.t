@@ -118,9 +118,10 @@ output, as any other.
 
 A part of a trace, a slice of a long run or a run cut short, is drawn with
 --partial: a string that the part uses before any line of it builds it
-starts where the part starts, and a last line without its line end is drawn
-as the place where the trace is cut. --lines FROM-TO draws a part of a whole
-trace, and --strings LIST only some of its strings.
+starts where the part starts, and a last line without its line end, which
+may have lost a digit of its number, is not read but drawn as the place
+where the trace is cut. --lines FROM-TO draws a part of a whole trace, and
+--strings LIST only some of its strings; past the trace's end, --lines says so.
 
   $ printf 'operator[]const执行 #9\n析构函数 #9\n构造函数 #10\n析构函数' | counted-string-timeline --text --partial | head -n 8
       #9
@@ -129,13 +130,16 @@ trace, and --strings LIST only some of its strings.
        x
       #10
        t
-       │    > 析构函数
        │    the trace is cut short here
+       ↓    still alive at the end of this part
   $ counted-string-timeline --text --lines 3-5 --strings 2 < utf8.trace | head -n 4
       #2
        c
-       ↓    still alive at the end
+       ↓    still alive at the end of this part
   marks: o built empty, t built from a text, c copy, m move, = copy assignment, M move assignment,
+  $ counted-string-timeline --text --lines 500- < utf8.trace
+  counted-string-timeline: --lines asks for lines from 500, but the trace has 11
+  [1]
 
 Anything else on its command line is refused.
 

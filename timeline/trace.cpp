@@ -183,17 +183,23 @@ Run read(std::string_view trace, const Reading& reading) {
         throw Unplaceable(number, orPartial("the last line is cut short: it has no line end"));
       }
       // The CRs before a line's LF go, as a trace kept on Windows has them.
+      // A part's last line cut short says nothing for certain: a number cut
+      // short names another string.
       std::size_t stop = next;
       while (stop > at && trace[stop - 1] == '\r') {
         --stop;
       }
-      reader.line(number, trace.substr(at, stop - at));
+      if (!cut) {
+        reader.line(number, trace.substr(at, stop - at));
+      }
     }
     at = next + 1;
   }
   Run run = reader.done();
   run.cut = part.partial && !trace.empty() && trace.back() != end &&
             (reading.last == 0 || number <= reading.last);
+  run.part = part.partial;
+  run.length = number;
   return run;
 }
 

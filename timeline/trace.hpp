@@ -89,13 +89,15 @@ struct Run {
   bool hasString = false;   // it holds a String's line
   bool heardTrace = false;  // it holds a trace line at all
   bool cut = false;         // its last line is cut short, in a part of a trace
+  bool part = false;        // read as a part of a trace
+  std::size_t length = 0;   // the trace's lines, counted, the part's and others
 };
 
 // How a trace is read.
 struct Reading {
   // A part of a trace, cut or cropped: a string first used after it was
   // built starts before the part, and a last line without its line end is
-  // read as cut short.
+  // cut short, and not read.
   bool partial = false;
   // Keep every line in Run::lines, as a page shows them.
   bool lines = false;

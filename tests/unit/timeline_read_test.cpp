@@ -218,7 +218,7 @@ TEST(TimelineRead, ReadsAPartOfATrace) {
   timeline::Reading part;
   part.partial = true;
   const timeline::Run run = timeline::read(
-      "operator[]const执行 #8\n析构函数 #9\n复制构造函数执行... #10 ← #8\n析构函数", part);
+      "operator[]const执行 #8\n析构函数 #9\n复制构造函数执行... #10 ← #8\n析构函数 #8", part);
   ASSERT_EQ(run.rows.size(), 3U);
   EXPECT_TRUE(run.rows[0].before);  // #8, used first
   EXPECT_EQ(run.rows[0].start, 0U);
@@ -226,7 +226,9 @@ TEST(TimelineRead, ReadsAPartOfATrace) {
   EXPECT_EQ(run.rows[1].end, 1U);
   EXPECT_FALSE(run.rows[2].before);  // #10, built here
   EXPECT_TRUE(run.cut);
-  EXPECT_EQ(run.events.size(), 4U);  // the cut line is the program's own text
+  // The cut line is not read: "#8" may be the start of "#81".
+  EXPECT_EQ(run.events.size(), 3U);
+  EXPECT_FALSE(run.rows[0].end);
   EXPECT_FALSE(timeline::read("构造函数 #1\n", part).cut);
 }
 
