@@ -21,7 +21,7 @@ namespace timeline {
 namespace {
 
 constexpr int kFont = 13;      // the size of every text
-constexpr int kSlot = 18;      // the width of one event
+constexpr int kSlot = 18;      // the width of one event, at the least
 constexpr int kRow = 30;       // the height of one string's row
 constexpr int kTier = 17;      // the height of a line of labels
 constexpr int kMargin = 8;     // around the picture
@@ -103,9 +103,7 @@ class SvgPicture {
     }
     body_ += '\n';
   }
-  [[nodiscard]] int x(std::size_t event) const {
-    return left_ + static_cast<int>(slots_[event]) * kSlot + kSlot / 2;
-  }
+  [[nodiscard]] int x(std::size_t event) const { return left_ + centers_[event]; }
   [[nodiscard]] int y(std::uint64_t id) const {
     return rowsTop_ + (stringRow_ + static_cast<int>(index_.at(id))) * kRow + kRow / 2;
   }
@@ -124,8 +122,8 @@ class SvgPicture {
 
   const Run& run_;
   std::map<std::uint64_t, std::size_t> index_;
-  std::vector<std::size_t> slots_;  // by event: its place on the time axis
-  std::size_t slotCount_ = 0;
+  std::vector<int> centers_;  // by event: its place on the time axis, from its start
+  int axis_ = 0;              // the time axis's width
   std::vector<std::string> rowLabels_;
   std::vector<Label> statements_, counts_, outputs_;
   std::vector<int> statementLines_, countLines_, outputLines_;
@@ -147,12 +145,22 @@ SvgPicture::SvgPicture(const Run& run, const Sources& sources)
 // Where everything goes: the time axis of the events that draw something,
 // the rows' labels at the left, the lines of labels above and below.
 void SvgPicture::layOut(const Sources& sources) {
-  slots_.assign(run_.events.size(), 0);
+  // Each event that draws something takes a slot, as wide as the count of
+  // characters a copy read, beside its mark, needs; a String line, which
+  // draws nothing of its own, stands where the next slot begins.
+  centers_.assign(run_.events.size(), 0);
   for (std::size_t event = 0; event < run_.events.size(); ++event) {
-    slots_[event] = slotCount_;
-    if (!std::holds_alternative<StringOp>(run_.events[event].what)) {
-      ++slotCount_;
+    const auto& what = run_.events[event].what;
+    if (std::holds_alternative<StringOp>(what)) {
+      centers_[event] = axis_ + kSlot / 2;
+      continue;
     }
+    int slot = kSlot;
+    if (const auto* copy = std::get_if<FromSource>(&what); copy != nullptr && !isMove(copy->op)) {
+      slot = std::max(slot, widthOf(std::to_string(copy->reads)) + 4);
+    }
+    centers_[event] = axis_ + slot / 2;
+    axis_ += slot;
   }
   int labels = run_.hasString ? widthOf("String") : 0;
   for (const Row& row : run_.rows) {
@@ -199,7 +207,7 @@ void SvgPicture::gatherLabels() {
     }
   }
   if (run_.cut) {
-    const int right = left_ + static_cast<int>(slotCount_) * kSlot;
+    const int right = left_ + axis_;
     outputs_.push_back({run_.events.size(), right, "(the trace is cut short here)", right});
   }
 }
@@ -209,7 +217,7 @@ void SvgPicture::gatherLabels() {
 // label goes on the first line of its kind where it meets none, and the
 // picture is as wide as its widest label needs.
 void SvgPicture::placeLabels() {
-  width_ = std::max(left_ + static_cast<int>(slotCount_) * kSlot + kMargin + 24, 640);
+  width_ = std::max(left_ + axis_ + kMargin + 24, 640);
   const std::initializer_list<std::vector<Label>*> lists = {&statements_, &counts_, &outputs_};
   for (std::vector<Label>* list : lists) {
     for (Label& label : *list) {

@@ -76,6 +76,25 @@ TEST(TimelineSvg, PutsLabelsThatWouldMeetOnLinesOfTheirOwn) {
   EXPECT_LT(yOf("-- a statement long enough to reach the next"), yOf("-- the next"));
 }
 
+TEST(TimelineSvg, GivesEachCountOfCharactersReadRoomOfItsOwn) {
+  // Two copy assignments in a row into one string, each of 300 characters.
+  std::string trace = "构造函数 #1\n构造函数 #2\n";
+  for (int copy = 0; copy < 2; ++copy) {
+    trace += "operator=执行... #2 ← #1\n";
+    for (int read = 0; read < 300; ++read) {
+      trace += "operator[]const执行 #1\n";
+    }
+  }
+  const std::string svg = timeline::svgOf(timeline::read(trace));
+  std::vector<int> xs;
+  for (std::size_t at = svg.find("class=\"reads\" x=\""); at != std::string::npos;
+       at = svg.find("class=\"reads\" x=\"", at + 1)) {
+    xs.push_back(std::stoi(svg.substr(at + 17)));
+  }
+  ASSERT_EQ(xs.size(), 2U);
+  EXPECT_GE(xs[1] - xs[0], 3 * 8) << "two labels of \"300\", centred, meet";
+}
+
 TEST(TimelineSvg, TiesEachMarkToItsEvent) {
   const std::string svg =
       timeline::svgOf(timeline::read("构造函数 #1\n复制构造函数执行... #2 ← #1\n"));
