@@ -49,27 +49,39 @@ std::string prose(std::string_view text) {
 }
 
 // The explanation of a transcript: its prose, the lines that are neither a
-// command nor its output, a paragraph for each run of them.
+// command nor its output, a paragraph for each run of them; but for the
+// paragraph that introduces the transcript's own timeline, as text, which
+// the page shows as its picture.
 std::string notesOf(std::string_view transcript) {
-  std::string out;
+  std::vector<std::string> paragraphs;
   std::string paragraph;
-  const auto flush = [&] {
-    if (!paragraph.empty()) {
-      out += "<p>" + prose(paragraph) + "</p>\n";
-    }
-    paragraph.clear();
-  };
+  bool introduces = false;  // the last paragraph comes right before this line
   while (!transcript.empty()) {
     const std::size_t end = transcript.find('\n');
     const std::string_view line = transcript.substr(0, end);
     transcript = end == std::string_view::npos ? std::string_view() : transcript.substr(end + 1);
+    const bool command = line.substr(0, 4) == "  $ ";
     if (line.substr(0, 2) == "  " || line.find_first_not_of(" \t\r") == std::string_view::npos) {
-      flush();
+      if (!paragraph.empty()) {
+        paragraphs.push_back("<p>" + prose(paragraph) + "</p>\n");
+        paragraph.clear();
+        introduces = true;
+      }
+      if (command && introduces && line.find("counted-string-timeline") != std::string_view::npos) {
+        paragraphs.pop_back();
+      }
+      introduces = introduces && !command && line.substr(0, 2) != "  ";
     } else {
       paragraph += (paragraph.empty() ? "" : " ") + cleaned(line);
     }
   }
-  flush();
+  if (!paragraph.empty()) {
+    paragraphs.push_back("<p>" + prose(paragraph) + "</p>\n");
+  }
+  std::string out;
+  for (const std::string& kept : paragraphs) {
+    out += kept;
+  }
   return out;
 }
 
@@ -88,26 +100,43 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
                                      : "<nav>\n" + link(parts.previous, "prev", "&larr; previous") +
                                            link(parts.index, "index", "the lessons") +
                                            link(parts.next, "next", "next &rarr;") + "</nav>\n";
+  // In a window as wide as a projector's, the page fills it: the reading at
+  // the left, and the run at the right, where the trace, the program and the
+  // timeline each scroll in a box of their own, so that the three lines lit
+  // together are in sight together. A narrow window shows them one below
+  // the other.
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
       "</title>\n<style>\n"
-      "body{font-family:sans-serif;margin:1.5em;max-width:100em}"
-      "nav a{margin-right:2em}pre{background:#f6f6f6;padding:.5em 1em;overflow:auto}"
-      ".run{display:flex;gap:2em;align-items:flex-start}.run>*{flex:1;min-width:0}"
-      "#trace{overflow-x:auto}#trace table{border-collapse:collapse}#trace td{padding:0 1em 0 "
-      "0;font-family:monospace;"
+      "body{font-family:sans-serif;margin:0}nav a{margin-right:2em}"
+      "pre{background:#f6f6f6;padding:.5em 1em;overflow:auto}"
+      ".reading{padding:0 1.5em}.stage section{padding:0 .5em}"
+      "@media (min-width:60em){.book{display:grid;grid-template-columns:minmax(16em,24em) "
+      "minmax(0,1fr);grid-template-rows:100vh}.reading{overflow:auto}"
+      ".stage{min-height:0;display:grid;grid-template-columns:minmax(0,1fr) minmax(0,1fr);"
+      "grid-template-rows:minmax(0,1fr) minmax(0,1fr);gap:.5em;padding:.5em}"
+      ".stage section{overflow:auto;border:1px solid #ddd}#timeline{grid-column:1/3}"
+      ".stage pre{margin:0}}"
+      "#trace table{border-collapse:collapse}#trace td{padding:0 1em 0 0;font-family:monospace;"
       "white-space:pre}#trace td.english{color:#555}#trace tr{cursor:pointer}"
       "#trace tr.current,#source .current{background:#fe9}"
       "#source .number{display:inline-block;width:3em;color:#888;user-select:none}"
-      "#timeline{overflow:auto}#timeline "
-      "svg.timeline{max-width:none}\n</style>\n</head>\n<body>\n" +
-      navigation + "<h1>" + title + "</h1>\n";
+      "#timeline svg.timeline{max-width:none}\n</style>\n</head>\n<body>\n<div class=\"book\">\n";
 
-  // The explanation beside the run it explains.
-  page += "<div class=\"run\">\n<section id=\"notes\">\n<h2>What it shows</h2>\n" +
-          notesOf(parts.notes) +
-          "</section>\n<section id=\"trace\">\n<h2>What it writes</h2>\n"
-          "<p>Click a line, or step with &rarr; and &larr;.</p>\n<table>\n";
+  // The reading: the explanation of the run, and what valgrind reports.
+  page += "<div class=\"reading\">\n" + navigation + "<h1>" + title + "</h1>\n" +
+          "<section id=\"notes\">\n<h2>What it shows</h2>\n" + notesOf(parts.notes) +
+          "</section>\n";
+  if (!parts.report.empty()) {
+    page += "<section id=\"report\">\n<h2>What valgrind reports</h2>\n<pre>" +
+            escaped(cleaned(parts.report, true)) + "</pre>\n</section>\n";
+  }
+  page += navigation + "</div>\n";
+
+  // The run: its trace, each line tied to its event and its line of code.
+  page +=
+      "<div class=\"stage\">\n<section id=\"trace\">\n<h2>What it writes</h2>\n"
+      "<p>Click a line, or step with &rarr; and &larr;.</p>\n<table>\n";
   const std::string file = nameOf(parts.sourceName);
   // Chinese lines are read out in English in a column beside them; a run of
   // English lines alone has no such column.
@@ -126,7 +155,7 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
         (readOut ? "<td class=\"english\">" + escaped(cleaned(inEnglish(line))) + "</td>" : "") +
         "</tr>\n";
   }
-  page += "</table>\n</section>\n</div>\n";
+  page += "</table>\n</section>\n";
 
   // The source, a line each, numbered.
   page += "<section id=\"source\">\n<h2>The program</h2>\n<pre><code>";
@@ -144,18 +173,14 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
   }
   page += "</code></pre>\n</section>\n";
 
-  if (!parts.report.empty()) {
-    page += "<section id=\"report\">\n<h2>What valgrind reports</h2>\n<pre>" +
-            escaped(cleaned(parts.report, true)) + "</pre>\n</section>\n";
-  }
-
   const bool empty = run.rows.empty() && !run.hasString;
   page += "<section id=\"timeline\">\n<h2>Its timeline</h2>\n" +
           (empty ? std::string("<p>No string was built in this run.</p>\n") : svgOf(run, sources)) +
-          "</section>\n" + navigation;
+          "</section>\n</div>\n</div>\n";
   page += R"~(<script>
 // Steps through the run: the line of the trace, the line of the program that
-// caused it, and its mark on the timeline, highlighted together.
+// caused it, and its mark on the timeline (for a String line, its statement's
+// counts), highlighted together, each scrolled into sight in its box.
 const steps = [...document.querySelectorAll('#trace tr')];
 let step = -1;
 function show(next) {
@@ -163,17 +188,16 @@ function show(next) {
   document.querySelectorAll('.current').forEach(e => e.classList.remove('current'));
   step = next;
   const row = steps[step];
-  row.classList.add('current');
-  row.scrollIntoView({block: 'nearest'});
-  if (row.dataset.event !== undefined) {
-    document.querySelectorAll('#timeline [data-event="' + row.dataset.event + '"]')
-        .forEach(e => e.classList.add('current'));
+  const lit = [row];
+  const event = row.dataset.event;
+  if (event !== undefined) {
+    lit.push(...document.querySelectorAll(
+        '#timeline [data-event="' + event + '"], #timeline [data-events~="' + event + '"]'));
   }
   const source = document.getElementById('source-' + row.dataset.source);
-  if (row.dataset.source !== undefined && source) {
-    source.classList.add('current');
-    source.scrollIntoView({block: 'nearest'});
-  }
+  if (row.dataset.source !== undefined && source) lit.push(source);
+  lit.forEach(e => e.classList.add('current'));
+  lit.forEach(e => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
 }
 steps.forEach((row, k) => row.addEventListener('click', () => show(k)));
 document.addEventListener('keydown', e => {

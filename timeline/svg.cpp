@@ -76,6 +76,7 @@ struct Label {
   std::string text;
   int endX;
   bool toEnd = false;  // drawn to end at endX
+  std::string events;  // a count's: the String lines it counts, by event
 };
 
 // The span that `label` takes on its line: where it starts, and its width.
@@ -189,26 +190,39 @@ void SvgPicture::layOut(const Sources& sources) {
 // lines, each at its event.
 void SvgPicture::gatherLabels() {
   const std::vector<std::map<Op, std::size_t>> counted = stringCounts(run_);
+  // The String lines of each statement (0: before the first), by event.
+  std::vector<std::string> lines(counted.size());
   std::size_t statement = 0;
+  for (std::size_t event = 0; event < run_.events.size(); ++event) {
+    const auto& what = run_.events[event].what;
+    if (std::holds_alternative<Statement>(what)) {
+      ++statement;
+    } else if (std::holds_alternative<StringOp>(what)) {
+      lines[statement] += (lines[statement].empty() ? "" : " ") + std::to_string(event);
+    }
+  }
+  statement = 0;
   if (run_.hasString && !counted[0].empty()) {
-    counts_.push_back({0, left_, countsText(counted[0]), left_});
+    counts_.push_back({0, left_, countsText(counted[0]), left_, false, lines[0]});
   }
   for (std::size_t event = 0; event < run_.events.size(); ++event) {
     const auto& what = run_.events[event].what;
     if (const auto* said = std::get_if<Statement>(&what)) {
       ++statement;
       statements_.push_back(
-          {event, x(event) - kMark, "-- " + cleaned(said->text), x(event) + kMark});
+          {event, x(event) - kMark, "-- " + cleaned(said->text), x(event) + kMark, false, ""});
       if (run_.hasString && !counted[statement].empty()) {
-        counts_.push_back({event, x(event) + 3, countsText(counted[statement]), x(event) + 3});
+        counts_.push_back({event, x(event) + 3, countsText(counted[statement]), x(event) + 3, false,
+                           lines[statement]});
       }
     } else if (const auto* output = std::get_if<Output>(&what)) {
-      outputs_.push_back({event, x(event) - 2, cleaned(output->text), x(event) + 2});
+      outputs_.push_back({event, x(event) - 2, cleaned(output->text), x(event) + 2, false, ""});
     }
   }
   if (run_.cut) {
     const int right = left_ + axis_;
-    outputs_.push_back({run_.events.size(), right, "(the trace is cut short here)", right});
+    outputs_.push_back(
+        {run_.events.size(), right, "(the trace is cut short here)", right, false, ""});
   }
 }
 
@@ -263,7 +277,7 @@ void SvgPicture::head() {
        R"~(.move circle{fill:#06b}.move line{stroke:#06b;stroke-dasharray:5 3})~"
        R"~(.swap line{stroke:#080}.statement line{stroke:#bbb;stroke-dasharray:2 3})~"
        R"~(text{fill:#222}.output,.counts{fill:#555}.reads{fill:#b03})~"
-       R"~(.current circle{stroke-width:3;stroke:#e80}.current text{font-weight:bold}</style>)~"});
+       R"~(.current circle{stroke-width:3;stroke:#e80}.current text,text.current{font-weight:bold;fill:#c50}</style>)~"});
   add({R"~(<defs><marker id="head" viewBox="0 0 8 8" refX="7" refY="4" markerWidth="8" )~"
        R"~(markerHeight="8" orient="auto-start-reverse"><path d="M0,0 L8,4 L0,8 z"/></marker></defs>)~"});
 }
@@ -291,8 +305,9 @@ void SvgPicture::counts() {
   add({R"~(<text x=")~", number(kMargin), R"~(" y=")~", number(top + kTier - 2),
        R"~(">String</text>)~"});
   for (std::size_t k = 0; k < counts_.size(); ++k) {
-    add({R"~(<text class="counts")~", placed(counts_[k], top + (countLines_[k] + 1) * kTier - 2),
-         escaped(counts_[k].text), "</text>"});
+    add({R"~(<text class="counts" data-events=")~", counts_[k].events, R"~(")~",
+         placed(counts_[k], top + (countLines_[k] + 1) * kTier - 2), escaped(counts_[k].text),
+         "</text>"});
   }
 }
 

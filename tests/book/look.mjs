@@ -12,10 +12,11 @@
 // whole without scrolling, no two texts over each other, none cut short with
 // an ellipsis, none under 12 pixels high.
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const [book, lecture] = process.argv.slice(2);
+const [book, lecture] = process.argv.slice(2).map(path => resolve(path));
 const amiss = [];
 const say = (page, what) => amiss.push(`${page}: ${what}`);
 
@@ -37,7 +38,7 @@ async function open(file, errors) {
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', error => errors.push(String(error)));
-  await page.goto('file://' + join(book, file), { waitUntil: 'load' });
+  await page.goto(pathToFileURL(resolve(book, file)).href, { waitUntil: 'load' });
   return page;
 }
 
@@ -73,24 +74,48 @@ for (let k = 0; k < listed.length; ++k) {
   if ((await page.$$('#source .line .number')).length === 0) say(lesson, 'no numbered source');
 
   // Stepping: each arrow key lights the next or the previous line, with
-  // its source line and its mark.
+  // its source line and its mark (a String line: its statement's counts),
+  // each in sight in the window: inside it and inside every box around it
+  // that scrolls.
   const rows = await page.$$eval('#trace tr', trs => trs.map(tr => ({ ...tr.dataset })));
-  const lit = () => page.evaluate(() => ({
-    rows: [...document.querySelectorAll('#trace tr')].flatMap((tr, k) => tr.classList.contains('current') ? [k] : []),
-    source: [...document.querySelectorAll('#source .current')].map(e => e.id),
-    marks: [...document.querySelectorAll('#timeline svg .current')].map(e => e.dataset.event),
-  }));
-  const marked = await page.$$eval('#timeline svg [data-event]', es => es.map(e => e.dataset.event));
+  const lit = () => page.evaluate(() => {
+    const inSight = e => {
+      const r = e.getBoundingClientRect();
+      const meets = b => r.right > b.left && r.left < b.right && r.bottom > b.top && r.top < b.bottom;
+      if (r.width === 0 || r.height === 0 || !meets({ left: 0, top: 0, right: innerWidth, bottom: innerHeight })) return false;
+      for (let box = e.parentElement; box; box = box.parentElement) {
+        if (/auto|scroll|hidden/.test(getComputedStyle(box).overflow) && !meets(box.getBoundingClientRect())) return false;
+      }
+      return true;
+    };
+    const marks = [...document.querySelectorAll('#timeline svg .current')];
+    return {
+      rows: [...document.querySelectorAll('#trace tr')].flatMap((tr, k) => tr.classList.contains('current') ? [k] : []),
+      source: [...document.querySelectorAll('#source .current')].map(e => e.id),
+      marks: marks.map(e => e.dataset.event ?? e.dataset.events),
+      hidden: [...document.querySelectorAll('#trace .current, #source .current')].filter(e => !inSight(e))
+        .map(e => e.id || 'its trace line').concat(marks.length && !marks.some(inSight) ? ['its mark'] : []),
+    };
+  });
+  const marked = new Set(await page.$$eval('#timeline svg [data-event], #timeline svg [data-events]',
+    es => es.flatMap(e => (e.dataset.event ?? e.dataset.events).split(' '))));
   const check = async (k, how) => {
     const now = await lit();
     const row = rows[k];
     if (now.rows.join() !== String(k)) say(lesson, `${how}: line ${k + 1} of the trace is not the one lit (${now.rows})`);
     const source = row.source !== undefined ? [`source-${row.source}`] : [];
     if (now.source.join() !== source.join()) say(lesson, `${how}: line ${k + 1} lights the source lines ${now.source}, not ${source}`);
-    const marks = marked.includes(row.event) ? row.event : undefined;
-    if (marks !== undefined && !now.marks.length) say(lesson, `${how}: line ${k + 1} lights no mark of event ${row.event}`);
-    if (now.marks.some(event => event !== row.event)) say(lesson, `${how}: line ${k + 1} lights the marks of other events`);
+    if (drawn && row.event !== undefined && !now.marks.length) say(lesson, `${how}: line ${k + 1} lights no mark of event ${row.event}`);
+    if (now.marks.some(events => !events.split(' ').includes(row.event))) say(lesson, `${how}: line ${k + 1} lights the marks of other events`);
+    for (const what of now.hidden) say(lesson, `${how}: line ${k + 1} lights ${what} out of sight`);
   };
+  const drawn = (await page.$('#timeline svg')) !== null;
+  for (const row of drawn ? rows : []) {
+    if (row.event !== undefined && !marked.has(row.event)) {
+      say(lesson, `event ${row.event} of its trace has no mark on its timeline`);
+      break;
+    }
+  }
   let sourced = 0;
   for (let k = 0; k < rows.length; ++k) {
     await page.keyboard.press('ArrowRight');
@@ -100,7 +125,15 @@ for (let k = 0; k < listed.length; ++k) {
   if (rows.length > 1) {
     await page.keyboard.press('ArrowLeft');
     await check(rows.length - 2, 'stepping back with ←');
-    await page.click(`#trace tr:nth-child(1)`);
+    // A click where the line is in sight, as a reader's is.
+    const box = await page.evaluate(() => {
+      const first = document.querySelector('#trace tr');
+      first.scrollIntoView({ block: 'nearest' });
+      const r = first.getBoundingClientRect();
+      const b = document.querySelector('#trace').getBoundingClientRect();
+      return { x: (Math.max(r.left, b.left) + Math.min(r.right, b.right)) / 2, y: (r.top + r.bottom) / 2 };
+    });
+    await page.mouse.click(box.x, box.y);
     await check(0, 'clicking the first line');
   }
   if (rows.some(row => row.event !== undefined) && lesson !== 'shallow_copy' && sourced === 0) {

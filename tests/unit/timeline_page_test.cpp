@@ -95,7 +95,10 @@ TEST(TimelinePage, DrawsNoTimelineOfARunWithoutStrings) {
 
 TEST(TimelinePage, ShowsTheTranscriptsProseAndWhatACheckerReported) {
   timeline::PageParts parts;
-  parts.notes = "The first `a` is\nbuilt here.\n\n  $ lesson\n  构造函数\n\nThen <it> ends.\n";
+  parts.notes =
+      "The first `a` is\nbuilt here.\n\n  $ lesson\n  构造函数\n\nThen <it> ends.\n\n"
+      "Its timeline, as text, which the page draws as its picture.\n\n"
+      "  $ lesson | counted-string-timeline --text\n";
   parts.report = "==1== Invalid read of size 1\n";
   const std::string html = page("构造函数\n", parts);
   EXPECT_NE(
@@ -103,6 +106,7 @@ TEST(TimelinePage, ShowsTheTranscriptsProseAndWhatACheckerReported) {
       std::string::npos)
       << html;
   EXPECT_EQ(html.find("$ lesson"), std::string::npos);
+  EXPECT_EQ(html.find("Its timeline, as text"), std::string::npos);
   EXPECT_NE(html.find("<h2>What valgrind reports</h2>\n<pre>==1== Invalid read of size 1\n</pre>"),
             std::string::npos);
   EXPECT_EQ(page("").find("id=\"report\""), std::string::npos);
