@@ -239,6 +239,9 @@ std::string pictureOf(const Options& options, const std::string& trace, std::FIL
   }
   if (!options.strings.empty()) {
     run = only(run, options.strings);
+    if (run.rows.empty()) {
+      say(err, "none of the strings that --strings names is in the trace");
+    }
   }
   const Sources sources = options.folder != nullptr ? Sources(options.folder) : Sources();
   const std::string large = options.page || options.full ? "" : tooLarge(run, options.text);

@@ -45,14 +45,15 @@ std::string svgOf(const Run& run, const Sources& sources = Sources());
 // string alive (a lane is free again once its string has ended), and the
 // line of code of each event where the trace names one: each line at most
 // 100 characters wide while the lanes take at most 90 (docs/timeline.md
-// says how many that is), in time and memory linear in the run
-// (text_picture.cpp).
+// says how many that is), in time and memory that grow with its lines times
+// their width (text_picture.cpp).
 std::string textOf(const Run& run);
 
-// A picture too large to read (summary.cpp): a text one with more than 4,000
-// events or 24 strings alive at once, an SVG one with more than 400 events
-// or 40 strings (a String line is no event of its own). What makes `run` too
-// large for it, as "N events, M strings", or "" where it is not.
+// A picture too large to read (summary.cpp): a text one with more than
+// kTextEvents events or kTextLanes strings alive at once, an SVG one with
+// more than kSvgEvents events or kSvgRows strings (a String line is no event
+// of its own). What makes `run` too large for it, as "N events, M strings",
+// or "" where it is not.
 inline constexpr std::size_t kTextEvents = 4000;
 inline constexpr std::size_t kTextLanes = 24;
 inline constexpr std::size_t kSvgEvents = 400;

@@ -16,41 +16,58 @@
 namespace timeline {
 namespace {
 
-// The summary's lines, as text.
+// The summary's lines, as text: each statement once, with the operations of
+// every time it ran counted together, in the order they first ran.
 std::vector<std::string> summaryLines(const Run& run) {
-  std::vector<std::string> lines;
-  lines.emplace_back("Each statement, with the operations of its lines, counted:");
-  std::map<Op, std::size_t> counts;
-  std::string statement = "(before the first statement)";
-  const auto flush = [&] {
-    if (!counts.empty()) {
-      lines.push_back("  " + statement + "  " + countsText(counts));
-    }
-    counts.clear();
+  struct Statement {
+    std::string text;
+    std::size_t times = 0;
+    std::map<Op, std::size_t> counts;
   };
+  std::vector<Statement> statements{{"(before the first statement)", 1, {}}};
+  std::map<std::string, std::size_t> found;
+  std::size_t now = 0;
   for (const Event& event : run.events) {
-    std::visit(Visitor{[&](const Statement& said) {
-                         flush();
-                         statement = "-- " + cleaned(said.text);
+    const auto count = [&](Op op, std::size_t times) { statements[now].counts[op] += times; };
+    std::visit(Visitor{[&](const timeline::Statement& said) {
+                         const std::string text = "-- " + cleaned(said.text);
+                         const auto [at, added] = found.emplace(text, statements.size());
+                         if (added) {
+                           statements.push_back({text, 0, {}});
+                         }
+                         now = at->second;
+                         ++statements[now].times;
                        },
                        [&](const StringOp& string) {
-                         ++counts[string.op];
+                         count(string.op, 1);
                          if (string.reads != 0) {
-                           counts[Op::kRead] += string.reads;
+                           count(Op::kRead, string.reads);
                          }
                        },
                        [&](const FromSource& copy) {
-                         ++counts[copy.op];
+                         count(copy.op, 1);
                          if (copy.reads != 0) {
-                           counts[Op::kRead] += copy.reads;
+                           count(Op::kRead, copy.reads);
                          }
                        },
-                       [&](const OnString& use) { ++counts[use.op]; },
-                       [&](const Swap& /*swap*/) { ++counts[Op::kSwap]; },
+                       [&](const OnString& use) { count(use.op, 1); },
+                       [&](const Swap& /*swap*/) { count(Op::kSwap, 1); },
                        [](const Output& /*output*/) {}},
                event.what);
   }
-  flush();
+  std::vector<std::string> lines;
+  lines.emplace_back(
+      "Each statement, with the operations of its lines counted, over every time it ran:");
+  for (const Statement& statement : statements) {
+    if (!statement.counts.empty()) {
+      std::string line = "  " + statement.text;
+      if (statement.times > 1) {
+        line += "  (" + std::to_string(statement.times) + " times)";
+      }
+      line += "  " + countsText(statement.counts);
+      lines.push_back(std::move(line));
+    }
+  }
   lines.emplace_back("Each string, from the line that builds it to the line that ends it:");
   for (const Row& row : run.rows) {
     const std::string from = row.before

@@ -263,15 +263,18 @@ std::string SvgPicture::draw() {
   events();
   outputs();
   legend();
-  body_ = R"~(<svg xmlns="http://www.w3.org/2000/svg" class="timeline" width=")~" + number(width_) +
-          R"~(" height=")~" + number(height_) + R"~(" viewBox="0 0 )~" + number(width_) + " " +
-          number(height_) + R"~(" font-family="sans-serif" font-size=")~" + number(kFont) +
-          R"~(">)~" + "\n" + body_ + "</svg>\n";
+  // Shown alone, it shrinks to fit its window, but no further than keeps its
+  // text 12 pixels high; a wider picture scrolls.
+  const int narrowest = (width_ * 12 + kFont - 1) / kFont;
+  body_ = R"~(<svg xmlns="http://www.w3.org/2000/svg" class="timeline" style="min-width:)~" +
+          number(narrowest) + R"~(px" width=")~" + number(width_) + R"~(" height=")~" +
+          number(height_) + R"~(" viewBox="0 0 )~" + number(width_) + " " + number(height_) +
+          R"~(" font-family="sans-serif" font-size=")~" + number(kFont) + R"~(">)~" + "\n" + body_ +
+          "</svg>\n";
   return body_;
 }
 
 void SvgPicture::head() {
-  // Shown alone, as in a projected window, a picture shrinks to fit.
   add({R"~(<style>svg.timeline{max-width:100%;height:auto}.life{stroke:#555;stroke-width:2}.alive,.before{stroke-dasharray:4 3})~"
        R"~(.mark circle{fill:#fff;stroke:#333}.copy line{stroke:#b03}.copy circle{fill:#b03})~"
        R"~(.move circle{fill:#06b}.move line{stroke:#06b;stroke-dasharray:5 3})~"

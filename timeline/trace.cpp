@@ -137,18 +137,23 @@ Run Reader::done() {
 
 // Refuses a trace that is no text this reader reads.
 void readable(std::string_view trace) {
-  if (trace.substr(0, 2) == "\xFF\xFE" || trace.substr(0, 2) == "\xFE\xFF") {
-    throw Unplaceable(1,
-                      "the trace is UTF-16 (it starts with a UTF-16 byte order mark); "
-                      "read it as UTF-8, as `iconv -f UTF-16 -t UTF-8` gives it");
+  using namespace std::string_view_literals;
+  for (const auto& [mark, encoding] :
+       {std::pair{"\xFF\xFE\0\0"sv, "UTF-32"}, std::pair{"\0\0\xFE\xFF"sv, "UTF-32"},
+        std::pair{"\xFF\xFE"sv, "UTF-16"}, std::pair{"\xFE\xFF"sv, "UTF-16"}}) {
+    if (trace.substr(0, mark.size()) == mark) {
+      throw Unplaceable(1, std::string("the trace is ") + encoding + " (it starts with a " +
+                               encoding + " byte order mark); read it as UTF-8, as `iconv -f " +
+                               encoding + " -t UTF-8` gives it");
+    }
   }
   const std::size_t nul = trace.find('\0');
   if (nul != std::string_view::npos) {
     const auto line = static_cast<std::size_t>(
         std::count(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
     throw Unplaceable(line + 1,
-                      "it holds a NUL byte, which no text does (a UTF-16 trace? read "
-                      "it as UTF-8, as `iconv -f UTF-16 -t UTF-8` gives it)");
+                      "it holds a NUL byte, which no text does (a UTF-16 or UTF-32 trace? "
+                      "read it as UTF-8, as `iconv -f UTF-16 -t UTF-8` gives it)");
   }
 }
 

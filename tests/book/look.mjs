@@ -44,7 +44,7 @@ async function open(file, errors) {
 
 // The index, in the lecture's order.
 const index = await open('index.html', []);
-const entries = await index.$$eval('ol li', items => items.map(item => ({
+const entries = await index.$$eval('ul li', items => items.map(item => ({
   page: item.querySelector('a').getAttribute('href').replace(/\.html$/, ''),
   teaches: item.textContent.slice(item.querySelector('a').textContent.length),
 })));

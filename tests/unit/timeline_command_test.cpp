@@ -148,6 +148,8 @@ TEST(TimelineCommand, ChoosesStringsUpToTheLargestNumber) {
   EXPECT_EQ(ran.status, 0) << ran.err;
   EXPECT_NE(ran.out.find("#" + largest), std::string::npos);
   EXPECT_EQ(ran.out.find("#1\n"), std::string::npos);
+  EXPECT_EQ(run({"--text", "--strings", "99"}, "构造函数 #1\n").err,
+            "counted-string-timeline: none of the strings that --strings names is in the trace\n");
 }
 
 TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {

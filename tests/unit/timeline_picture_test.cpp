@@ -165,10 +165,12 @@ TEST(TimelineText, KeepsEachLineWithin100WhileItsLanesTakeAt90) {
 TEST(TimelineSummary, CountsEachStatementAndGivesEachStringsLife) {
   const timeline::Run run = timeline::read(
       "-- first\n构造函数 #1\n复制构造函数执行... #2 ← #1\noperator[]const执行 #1\n"
-      "-- second\n构造函数\n析构函数 #2\n");
+      "-- second\n构造函数\n析构函数 #2\n-- first\n构造函数 #3\n");
   const std::string summary = timeline::summaryTextOf(run);
-  EXPECT_NE(summary.find("  -- first  t1 c1 r1\n"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("  -- second  t1 x1\n"), std::string::npos) << summary;
+  // A statement that runs again is summed up once, over both times.
+  EXPECT_NE(summary.find("  -- first  (2 times)  t2 c1 r1\n  -- second  t1 x1\n"),
+            std::string::npos)
+      << summary;
   EXPECT_NE(summary.find("  #1  line 2 to the end, alive\n"), std::string::npos) << summary;
   EXPECT_NE(summary.find("  #2  line 3 to line 7\n"), std::string::npos) << summary;
   EXPECT_NE(timeline::summarySvgOf(run).find(">  #2  line 3 to line 7</text>"), std::string::npos);

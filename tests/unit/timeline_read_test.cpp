@@ -271,9 +271,12 @@ TEST(TimelineRead, SaysWhatItCannotRead) {
       {std::string("\xFF\xFE-\0-\0\n\0", 7),
        "line 1: the trace is UTF-16 (it starts with a UTF-16 byte order mark); read it as UTF-8, "
        "as `iconv -f UTF-16 -t UTF-8` gives it"},
+      {std::string("\xFF\xFE\0\0-\0\0\0", 8),
+       "line 1: the trace is UTF-32 (it starts with a UTF-32 byte order mark); read it as UTF-8, "
+       "as `iconv -f UTF-32 -t UTF-8` gives it"},
       {std::string("ok\n-\0\n\0", 7),
-       "line 2: it holds a NUL byte, which no text does (a UTF-16 trace? read it as UTF-8, as "
-       "`iconv -f UTF-16 -t UTF-8` gives it)"},
+       "line 2: it holds a NUL byte, which no text does (a UTF-16 or UTF-32 trace? read it as "
+       "UTF-8, as `iconv -f UTF-16 -t UTF-8` gives it)"},
   };
   for (const auto& c : cases) {
     try {
