@@ -86,10 +86,10 @@ TEST(TimelineSvg, GivesEachCountOfCharactersReadRoomOfItsOwn) {
     }
   }
   const std::string svg = timeline::svgOf(timeline::read(trace));
+  const std::string reads = R"(class="reads" x=")";
   std::vector<int> xs;
-  for (std::size_t at = svg.find("class=\"reads\" x=\""); at != std::string::npos;
-       at = svg.find("class=\"reads\" x=\"", at + 1)) {
-    xs.push_back(std::stoi(svg.substr(at + 17)));
+  for (std::size_t at = svg.find(reads); at != std::string::npos; at = svg.find(reads, at + 1)) {
+    xs.push_back(std::stoi(svg.substr(at + reads.size())));
   }
   ASSERT_EQ(xs.size(), 2U);
   EXPECT_GE(xs[1] - xs[0], 3 * 8) << "two labels of \"300\", centred, meet";
