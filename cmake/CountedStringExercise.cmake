@@ -19,8 +19,9 @@ if(counted_string_exercise_language MATCHES "^(Chinese|English)$"
    AND NOT counted_string_exercise_language STREQUAL counted_string_TRACE_LANGUAGE)
   message(FATAL_ERROR "This exercise's target holds trace lines in "
     "${counted_string_exercise_language}, but the counted-string found (${counted_string_DIR}) "
-    "writes them in ${counted_string_TRACE_LANGUAGE}: set CMAKE_PREFIX_PATH to a counted-string "
-    "whose lines are in ${counted_string_exercise_language}.")
+    "writes them in ${counted_string_TRACE_LANGUAGE}: remove this build folder, which keeps the "
+    "one found, and set CMAKE_PREFIX_PATH to a counted-string whose lines are in "
+    "${counted_string_exercise_language}.")
 endif()
 counted_string_find_cram(why)
 if(why)

@@ -156,15 +156,17 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
     options.folder = value;
   } else if (arg == "--lines") {
     if (!range(value, first, last, true) || first == 0) {
-      return std::string("--lines takes FROM-TO, lines counted from 1: '") + value + "'";
+      return std::string("--lines with '") + value +
+             "', where FROM-TO is wanted, lines counted from 1";
     }
     options.reading.first = first;
     options.reading.last = last;
     options.reading.partial = true;
   } else if (arg == "--strings") {
     if (!stringsOf(value, options.strings)) {
-      return "--strings takes numbers and ranges of at most " + std::to_string(kStringsInARange) +
-             " strings, as 3,5-9: '" + value + "'";
+      return std::string("--strings with '") + value +
+             "', where numbers and ranges are wanted, as 3,5-9, a range of at most " +
+             std::to_string(kStringsInARange) + " strings";
     }
   } else if (arg == "--notes") {
     options.notesFile = value;
@@ -185,11 +187,13 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
 // Reads the command line into `options`: what it holds that is wrong, or "".
 std::string parsed(int argc, const char* const* argv, Options& options) {
   for (int k = 1; k < argc; ++k) {
-    const std::string_view arg = argv[k];
-    if (arg == "--help") {
+    if (std::string_view(argv[k]) == "--help") {  // wherever it stands
       options.help = true;
       return "";
     }
+  }
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
     if (flag(arg, options)) {
       continue;
     }
@@ -204,9 +208,12 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
       continue;
     }
     bool known = false;
-    std::string wrong = k + 1 < argc ? valued(arg, argv[k + 1], options, known) : "";
+    std::string wrong = valued(arg, k + 1 < argc ? argv[k + 1] : "", options, known);
     if (!known) {
       return "what it does not take: '" + std::string(arg) + "'";
+    }
+    if (k + 1 == argc) {
+      return std::string(arg) + " without its value";
     }
     if (!wrong.empty()) {
       return wrong;
@@ -234,7 +241,7 @@ std::string pictureOf(const Options& options, const std::string& trace, std::FIL
     throw std::runtime_error("--lines asks for lines from " + std::to_string(reading.first) +
                              ", but the trace has " + std::to_string(run.length));
   }
-  if (!run.heardTrace) {
+  if (!run.heardTrace && !run.cut) {
     say(err, "no trace line found: the input holds no line of String's or MovableString's");
   }
   if (!options.strings.empty()) {

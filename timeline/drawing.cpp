@@ -51,6 +51,10 @@ std::map<std::uint64_t, std::size_t> rowIndex(const Run& run) {
   return index;
 }
 
+std::string readsOf(const FromSource& copy) {
+  return std::to_string(copy.reads) + (copy.readsCut ? "+" : "");
+}
+
 std::size_t laneWidthOf(const Run& run) {
   std::size_t lane = 4;  // or 2 more than the widest name
   for (const Row& row : run.rows) {

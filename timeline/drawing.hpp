@@ -33,6 +33,10 @@ std::string countsText(const std::map<Op, std::size_t>& counts);
 // Every mark and its meaning: "o built empty, t built from a text, ...".
 std::string legend();
 
+// The characters a copy read, as its label gives them: "2", or "2+" where a
+// part of a trace ends before its reads may.
+std::string readsOf(const FromSource& copy);
+
 // Where each string's row is, by number.
 std::map<std::uint64_t, std::size_t> rowIndex(const Run& run);
 

@@ -100,25 +100,28 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
                                      : "<nav>\n" + link(parts.previous, "prev", "&larr; previous") +
                                            link(parts.index, "index", "the lessons") +
                                            link(parts.next, "next", "next &rarr;") + "</nav>\n";
-  // In a window as wide as a projector's, the page fills it: the reading at
-  // the left, and the run at the right, where the trace, the program and the
-  // timeline each scroll in a box of their own, so that the three lines lit
-  // together are in sight together. A narrow window shows them one below
-  // the other.
+  // The run fills the window: the trace, the program and the timeline each
+  // scroll in a box of their own, so that the three lines lit together are
+  // in sight together; a trace line wraps, so that its English is in sight
+  // too. In a window as wide as a projector's, the reading stands at the
+  // left; in a narrow one, above the run.
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
       "</title>\n<style>\n"
       "body{font-family:sans-serif;margin:0}nav a{margin-right:2em}"
       "pre{background:#f6f6f6;padding:.5em 1em;overflow:auto}"
-      ".reading{padding:0 1.5em}.stage section{padding:0 .5em}"
+      ".reading{padding:0 1.5em}"
+      ".stage{display:grid;gap:.5em;padding:.5em;height:100vh;box-sizing:border-box;"
+      "grid-template-rows:repeat(3,minmax(0,1fr))}"
+      ".stage section{overflow:auto;border:1px solid #ddd;padding:0 .5em;min-width:0}"
+      ".stage pre{margin:0}"
       "@media (min-width:60em){.book{display:grid;grid-template-columns:minmax(16em,24em) "
       "minmax(0,1fr);grid-template-rows:100vh}.reading{overflow:auto}"
-      ".stage{min-height:0;display:grid;grid-template-columns:minmax(0,1fr) minmax(0,1fr);"
-      "grid-template-rows:minmax(0,1fr) minmax(0,1fr);gap:.5em;padding:.5em}"
-      ".stage section{overflow:auto;border:1px solid #ddd}#timeline{grid-column:1/3}"
-      ".stage pre{margin:0}}"
-      "#trace table{border-collapse:collapse}#trace td{padding:0 1em 0 0;font-family:monospace;"
-      "white-space:pre}#trace td.english{color:#555}#trace tr{cursor:pointer}"
+      ".stage{height:auto;min-height:0;grid-template-columns:minmax(0,1fr) minmax(0,1fr);"
+      "grid-template-rows:minmax(0,1fr) minmax(0,1fr)}#timeline{grid-column:1/3}}"
+      "#trace table{border-collapse:collapse;width:100%}#trace td{padding:0 1em 0 0;"
+      "font-family:monospace;white-space:pre-wrap;overflow-wrap:anywhere;vertical-align:top}"
+      "#trace td.english{color:#555}#trace tr{cursor:pointer}"
       "#trace tr.current,#source .current{background:#fe9}"
       "#source .number{display:inline-block;width:3em;color:#888;user-select:none}"
       "#timeline svg.timeline{max-width:none}\n</style>\n</head>\n<body>\n<div class=\"book\">\n";
@@ -197,6 +200,7 @@ function show(next) {
   const source = document.getElementById('source-' + row.dataset.source);
   if (row.dataset.source !== undefined && source) lit.push(source);
   lit.forEach(e => e.classList.add('current'));
+  document.querySelector('.stage').scrollIntoView({block: 'nearest'});
   lit.forEach(e => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
 }
 steps.forEach((row, k) => row.addEventListener('click', () => show(k)));

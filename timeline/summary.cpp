@@ -80,22 +80,35 @@ std::vector<std::string> summaryLines(const Run& run) {
     line += " to " + to;
     lines.push_back(std::move(line));
   }
-  lines.push_back("marks: " + legend());
+  // The marks, on lines of at most 100 characters.
+  std::string marks = "marks:";
+  const std::string all = legend() + ", ";
+  for (std::size_t at = 0, next = 0; (next = all.find(", ", at)) != std::string::npos;
+       at = next + 2) {
+    const std::string item = " " + all.substr(at, next - at) + ",";
+    if (widthOf(marks + item) > 100) {
+      lines.push_back(marks);
+      marks = "      ";
+    }
+    marks += item;
+  }
+  marks.pop_back();
+  lines.push_back(marks);
   return lines;
 }
 
 // `event` as a picture of only the strings of `strings` draws it, or
-// nothing: an operation between a chosen string and another keeps its mark
-// on the chosen one, not its arrow.
+// nothing: an operation between a chosen string and another, the chosen one
+// its target or its source, keeps its mark on the chosen one, not its arrow.
 std::optional<Event> keptOf(const Event& event, const std::set<std::uint64_t>& strings) {
   const auto chosen = [&](std::uint64_t id) { return strings.count(id) != 0; };
   Event kept = event;
   bool keep = true;
   std::visit(
       Visitor{[&](const FromSource& copy) {
-                keep = chosen(copy.self);
-                if (keep && !chosen(copy.source)) {
-                  kept.what = OnString{copy.op, copy.self};
+                keep = chosen(copy.self) || chosen(copy.source);
+                if (keep && !(chosen(copy.self) && chosen(copy.source))) {
+                  kept.what = OnString{copy.op, chosen(copy.self) ? copy.self : copy.source};
                 }
               },
               [&](const Swap& swap) {

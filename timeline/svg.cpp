@@ -158,7 +158,7 @@ void SvgPicture::layOut(const Sources& sources) {
     }
     int slot = kSlot;
     if (const auto* copy = std::get_if<FromSource>(&what); copy != nullptr && !isMove(copy->op)) {
-      slot = std::max(slot, widthOf(std::to_string(copy->reads)) + 4);
+      slot = std::max(slot, widthOf(readsOf(*copy)) + 4);
     }
     centers_[event] = axis_ + slot / 2;
     axis_ += slot;
@@ -350,7 +350,7 @@ void SvgPicture::events() {
                     const bool below = y(copy.source) < y(copy.self);
                     add({R"~(<text class="reads" x=")~", number(x(event)), R"~(" y=")~",
                          number(below ? y(copy.self) + kMark + kFont : y(copy.self) - kMark - 3),
-                         R"~(" text-anchor="middle">)~", std::to_string(copy.reads), "</text>"});
+                         R"~(" text-anchor="middle">)~", readsOf(copy), "</text>"});
                   }
                 },
                 [&](const Swap& swap) {
@@ -423,7 +423,10 @@ void SvgPicture::legend() {
   const std::string line = R"~(<line x1="0" y1="0" x2="20" y2="0")~";
   items.push_back({R"~(<g class="copy">)~" + line +
                        R"~( marker-end="url(#head)"/><circle cx="0" cy="0" r="3"/></g>)~",
-                   "copy, from the filled dot; by its mark, the characters it read"});
+                   run_.part
+                       ? "copy, from the filled dot; by its mark, the characters it read (2+: at "
+                         "least 2, where the part ends first)"
+                       : "copy, from the filled dot; by its mark, the characters it read"});
   items.push_back({R"~(<g class="move">)~" + line +
                        R"~( marker-end="url(#head)"/><circle cx="0" cy="0" r="3"/></g>)~",
                    "move, from the filled dot"});

@@ -233,8 +233,7 @@ void TextPicture::drawEvent(std::size_t event) {
                      [&](const FromSource& copy) {
                        const std::size_t self = lane(copy.self);
                        const std::size_t source = lane(copy.source);
-                       const std::string note =
-                           isMove(copy.op) ? "move" : std::to_string(copy.reads);
+                       const std::string note = isMove(copy.op) ? "move" : readsOf(copy);
                        between(cells, self, source);
                        if (source != self) {                         // assigned to itself: no arrow
                          cells.put(center(source), "\xE2\x97\x8F");  // ●
@@ -282,7 +281,8 @@ void TextPicture::footer() {
     line += item;
   }
   out_ += line.substr(0, line.size() - 1) + '\n';
-  out_ += "a copy's number: the characters it read\n";
+  out_ += std::string("a copy's number: the characters it read") +
+          (run_.part ? " (2+: at least 2, where the part ends first)" : "") + '\n';
 }
 
 }  // namespace

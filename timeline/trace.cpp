@@ -153,7 +153,7 @@ void readable(std::string_view trace) {
         std::count(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
     throw Unplaceable(line + 1,
                       "it holds a NUL byte, which no text does (a UTF-16 or UTF-32 trace? "
-                      "read it as UTF-8, as `iconv -f UTF-16 -t UTF-8` gives it)");
+                      "read it as UTF-8, as `iconv -f UTF-16 -t UTF-8`, or -f UTF-32, gives it)");
   }
 }
 
@@ -205,6 +205,12 @@ Run read(std::string_view trace, const Reading& reading) {
             (reading.last == 0 || number <= reading.last);
   run.part = part.partial;
   run.length = number;
+  // A copy that a part ends on may read on past the part's end.
+  if ((run.cut || (reading.last != 0 && reading.last < number)) && !run.events.empty()) {
+    if (auto* copy = std::get_if<FromSource>(&run.events.back().what)) {
+      copy->readsCut = copies(copy->op) && copy->self != copy->source;
+    }
+  }
   return run;
 }
 

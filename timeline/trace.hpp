@@ -48,6 +48,7 @@ struct FromSource {
   std::uint64_t self = 0;
   std::uint64_t source = 0;
   std::size_t reads = 0;
+  bool readsCut = false;  // the last event of a part that ends before the trace: it may read more
 };
 // Two MovableStrings' swap.
 struct Swap {

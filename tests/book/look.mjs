@@ -76,7 +76,7 @@ for (let k = 0; k < listed.length; ++k) {
   // Stepping: each arrow key lights the next or the previous line, with
   // its source line and its mark (a String line: its statement's counts),
   // each in sight in the window: inside it and inside every box around it
-  // that scrolls.
+  // that scrolls; the trace line whole from left to right, its English too.
   const rows = await page.$$eval('#trace tr', trs => trs.map(tr => ({ ...tr.dataset })));
   const lit = () => page.evaluate(() => {
     const inSight = e => {
@@ -89,12 +89,15 @@ for (let k = 0; k < listed.length; ++k) {
       return true;
     };
     const marks = [...document.querySelectorAll('#timeline svg .current')];
+    const line = document.querySelector('#trace tr.current');
+    const cut = line && line.getBoundingClientRect().right > document.querySelector('#trace').getBoundingClientRect().right + 1;
     return {
       rows: [...document.querySelectorAll('#trace tr')].flatMap((tr, k) => tr.classList.contains('current') ? [k] : []),
       source: [...document.querySelectorAll('#source .current')].map(e => e.id),
       marks: marks.map(e => e.dataset.event ?? e.dataset.events),
       hidden: [...document.querySelectorAll('#trace .current, #source .current')].filter(e => !inSight(e))
-        .map(e => e.id || 'its trace line').concat(marks.length && !marks.some(inSight) ? ['its mark'] : []),
+        .map(e => e.id || 'its trace line').concat(marks.length && !marks.some(inSight) ? ['its mark'] : [])
+        .concat(cut ? ['the end of its trace line'] : []),
     };
   });
   const marked = new Set(await page.$$eval('#timeline svg [data-event], #timeline svg [data-events]',
@@ -175,6 +178,13 @@ for (let k = 0; k < listed.length; ++k) {
     for (const pair of seen.over) say(lesson, `its timeline's texts meet: ${pair}`);
     for (const text of seen.cut) say(lesson, `its timeline cuts a text short: "${text}"`);
     for (const text of seen.small) say(lesson, `its timeline's text is under 12 px: ${text}`);
+  }
+  // In a narrow window too, the lit lines are in sight together.
+  await page.setViewport({ width: 800, height: 900 });
+  await page.goto(pathToFileURL(resolve(book, `${lesson}.html`)).href, { waitUntil: 'load' });
+  for (let k = 0; k < rows.length; ++k) {
+    await page.keyboard.press('ArrowRight');
+    for (const what of (await lit()).hidden) say(lesson, `in 800 x 900, stepping on: line ${k + 1} lights ${what} out of sight`);
   }
   for (const error of errors) say(lesson, `a script error: ${error}`);
   await page.close();

@@ -140,6 +140,17 @@ TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
       "counted-string-timeline: cannot read /no/such/source.cpp: No such file or directory\n");
 }
 
+TEST(TimelineCommand, GivesItsUsageOnStandardOutputWhereverHelpStands) {
+  for (const std::vector<const char*>& args :
+       {std::vector<const char*>{"--help"}, std::vector<const char*>{"--bogus", "--help"}}) {
+    const Ran ran = run(args, "");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out.rfind("usage: counted-string-timeline [--text] [OPTION...] < TRACE\n", 0),
+              0U);
+    EXPECT_EQ(ran.err, "");
+  }
+}
+
 TEST(TimelineCommand, ChoosesStringsUpToTheLargestNumber) {
   const std::string largest = "18446744073709551615";
   const std::string range = "18446744073709551614-" + largest;
@@ -162,18 +173,19 @@ TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
       {{"--page", "title"}, "--page without its TITLE and SOURCE"},
       {{"--text", "--page", "title", "a.cpp"},
        "both --page and --text: a page holds its own picture"},
-      {{"--lines", "0-3"}, "--lines takes FROM-TO, lines counted from 1: '0-3'"},
-      {{"--lines", "5-3"}, "--lines takes FROM-TO, lines counted from 1: '5-3'"},
-      {{"--lines", "3"}, "--lines takes FROM-TO, lines counted from 1: '3'"},
+      {{"--lines", "0-3"}, "--lines with '0-3', where FROM-TO is wanted, lines counted from 1"},
+      {{"--lines", "5-3"}, "--lines with '5-3', where FROM-TO is wanted, lines counted from 1"},
+      {{"--lines", "3"}, "--lines with '3', where FROM-TO is wanted, lines counted from 1"},
+      {{"--lines"}, "--lines without its value"},
       {{"--strings", "3,,5"},
-       "--strings takes numbers and ranges of at most 1000000 strings, "
-       "as 3,5-9: '3,,5'"},
+       "--strings with '3,,5', where numbers and ranges are wanted, as 3,5-9, a range of at most "
+       "1000000 strings"},
       {{"--strings", "x"},
-       "--strings takes numbers and ranges of at most 1000000 strings, "
-       "as 3,5-9: 'x'"},
+       "--strings with 'x', where numbers and ranges are wanted, as 3,5-9, a range of at most "
+       "1000000 strings"},
       {{"--strings", "1-1000001"},
-       "--strings takes numbers and ranges of at most 1000000 "
-       "strings, as 3,5-9: '1-1000001'"},
+       "--strings with '1-1000001', where numbers and ranges are wanted, as 3,5-9, a range of at "
+       "most 1000000 strings"},
       {{"--notes", "a.t"}, "a page's option without --page"},
   };
   for (const auto& c : cases) {

@@ -202,6 +202,22 @@ TEST(TimelineOnly, DrawsTheStringsChosenAndTheArrowsBetweenThem) {
   ASSERT_EQ(run.events.size(), 2U);
   EXPECT_TRUE(std::holds_alternative<timeline::OnString>(run.events[0].what));  // from #1: no arrow
   EXPECT_EQ(std::get<timeline::FromSource>(run.events[1].what).source, 3U);     // #3 to #4
+  // A chosen source keeps its mark of a copy to a string left out.
+  const timeline::Run source = timeline::only(
+      timeline::read("构造函数 #1\n复制构造函数执行... #2 ← #1\noperator[]const执行 #1\n"), {1});
+  ASSERT_EQ(source.events.size(), 2U);
+  EXPECT_EQ(std::get<timeline::OnString>(source.events[1].what).self, 1U);
+}
+
+TEST(TimelineText, SaysACopyAPartEndsOnMayReadMore) {
+  timeline::Reading part;
+  part.first = 1;
+  part.last = 2;
+  const std::string trace =
+      "构造函数 #1\n复制构造函数执行... #2 ← #1\noperator[]const执行 #1\n析构函数 #2\n";
+  EXPECT_NE(timeline::textOf(timeline::read(trace, part)).find("●──▶c    0+\n"), std::string::npos);
+  part.last = 4;  // its read, and the line after it, in the part
+  EXPECT_NE(timeline::textOf(timeline::read(trace, part)).find("●──▶c    1\n"), std::string::npos);
 }
 
 TEST(TimelineText, MarksBothStringsOfASwap) {

@@ -276,7 +276,7 @@ TEST(TimelineRead, SaysWhatItCannotRead) {
        "as `iconv -f UTF-32 -t UTF-8` gives it"},
       {std::string("ok\n-\0\n\0", 7),
        "line 2: it holds a NUL byte, which no text does (a UTF-16 or UTF-32 trace? read it as "
-       "UTF-8, as `iconv -f UTF-16 -t UTF-8` gives it)"},
+       "UTF-8, as `iconv -f UTF-16 -t UTF-8`, or -f UTF-32, gives it)"},
   };
   for (const auto& c : cases) {
     try {
