@@ -157,6 +157,32 @@ void readable(std::string_view trace) {
   }
 }
 
+// The character that ends `trace`'s lines: LF, but where none does, CR.
+char lineEnd(std::string_view trace) {
+  return trace.find('\n') == std::string_view::npos && trace.find('\r') != std::string_view::npos
+             ? '\r'
+             : '\n';
+}
+
+// `line` without the CRs at its end, as a trace kept on Windows has them
+// before each LF.
+std::string_view withoutCarriageReturns(std::string_view line) {
+  while (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+  }
+  return line;
+}
+
+// For a part that ends before its trace: a copy that it ends on may read on
+// past the part's end.
+void endsBeforeTheTrace(Run& run) {
+  if (!run.events.empty()) {
+    if (auto* copy = std::get_if<FromSource>(&run.events.back().what)) {
+      copy->readsCut = copies(copy->op) && copy->self != copy->source;
+    }
+  }
+}
+
 }  // namespace
 
 Unplaceable::Unplaceable(std::size_t line, const std::string& why)
@@ -167,11 +193,7 @@ Run read(std::string_view trace, const Reading& reading) {
   if (trace.substr(0, 3) == "\xEF\xBB\xBF") {  // UTF-8's byte order mark
     trace.remove_prefix(3);
   }
-  // Lines end in LF, but where none does, in CR.
-  const char end =
-      trace.find('\n') == std::string_view::npos && trace.find('\r') != std::string_view::npos
-          ? '\r'
-          : '\n';
+  const char end = lineEnd(trace);
   Reading part = reading;
   part.partial = reading.partial || reading.first > 1 || reading.last != 0;
   Reader reader(part);
@@ -187,15 +209,10 @@ Run read(std::string_view trace, const Reading& reading) {
       if (cut && !part.partial) {
         throw Unplaceable(number, orPartial("the last line is cut short: it has no line end"));
       }
-      // The CRs before a line's LF go, as a trace kept on Windows has them.
       // A part's last line cut short says nothing for certain: a number cut
       // short names another string.
-      std::size_t stop = next;
-      while (stop > at && trace[stop - 1] == '\r') {
-        --stop;
-      }
       if (!cut) {
-        reader.line(number, trace.substr(at, stop - at));
+        reader.line(number, withoutCarriageReturns(trace.substr(at, next - at)));
       }
     }
     at = next + 1;
@@ -205,11 +222,8 @@ Run read(std::string_view trace, const Reading& reading) {
             (reading.last == 0 || number <= reading.last);
   run.part = part.partial;
   run.length = number;
-  // A copy that a part ends on may read on past the part's end.
-  if ((run.cut || (reading.last != 0 && reading.last < number)) && !run.events.empty()) {
-    if (auto* copy = std::get_if<FromSource>(&run.events.back().what)) {
-      copy->readsCut = copies(copy->op) && copy->self != copy->source;
-    }
+  if (run.cut || (reading.last != 0 && reading.last < number)) {
+    endsBeforeTheTrace(run);
   }
   return run;
 }
