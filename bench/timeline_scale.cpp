@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -108,8 +109,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: counted-string-timeline-scale TIMELINE\n");
     return 2;
   }
-  char folder[] = "/tmp/counted-string-scale-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
+  std::string made =
+      (std::filesystem::temp_directory_path() / "counted-string-scale-XXXXXX").string();
+  char* const folder = mkdtemp(made.data());
+  if (folder == nullptr) {
     std::perror("counted-string-timeline-scale");
     return 1;
   }
