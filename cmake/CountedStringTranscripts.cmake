@@ -105,23 +105,15 @@ if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
   set(_counted_string_english TRUE)
 endif()
 
-# valgrind, for the tests that run programs under it. COUNTED_STRING_HAS_VALGRIND
-# is true where this build can run them.
-find_program(COUNTED_STRING_VALGRIND valgrind)
-set(COUNTED_STRING_HAS_VALGRIND TRUE)
-if(COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS OR CMAKE_CROSSCOMPILING
-   OR NOT COUNTED_STRING_VALGRIND)
-  set(COUNTED_STRING_HAS_VALGRIND FALSE)
-endif()
+# valgrind, for the tests that run programs under it.
+include(${CMAKE_CURRENT_LIST_DIR}/CountedStringValgrind.cmake)
 
 # Skips the tests, saying why, where this build cannot run valgrind.
 function(counted_string_skip_without_valgrind)
-  if(COUNTED_STRING_SANITIZE OR COUNTED_STRING_BUILD_FUZZERS)
-    counted_string_skip_tests(${ARGN} BECAUSE "valgrind cannot run programs built with sanitizers")
-  elseif(CMAKE_CROSSCOMPILING)
-    counted_string_skip_tests(${ARGN} BECAUSE "valgrind cannot run a cross-built program")
-  elseif(NOT COUNTED_STRING_VALGRIND)
-    counted_string_skip_tests(${ARGN} BECAUSE "valgrind was not found (Debian: valgrind)" MACHINE)
+  if(COUNTED_STRING_WITHOUT_VALGRIND_MACHINE)
+    counted_string_skip_tests(${ARGN} BECAUSE "${COUNTED_STRING_WITHOUT_VALGRIND}" MACHINE)
+  elseif(COUNTED_STRING_WITHOUT_VALGRIND)
+    counted_string_skip_tests(${ARGN} BECAUSE "${COUNTED_STRING_WITHOUT_VALGRIND}")
   endif()
 endfunction()
 

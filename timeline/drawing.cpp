@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "picture.hpp"
+#include "text.hpp"
 
 namespace timeline {
 
@@ -35,12 +36,20 @@ std::string countsText(const std::map<Op, std::size_t>& counts) {
   return out;
 }
 
-std::string legend() {
-  std::string out;
+std::vector<std::string> legendLines(std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line = "marks:";
   for (const Op op : kOps) {
-    out += (out.empty() ? "" : ", ") + std::string(1, markOf(op)) + " " + meaningOf(op);
+    const std::string item = std::string(" ") + markOf(op) + " " + meaningOf(op) + ",";
+    if (widthOf(line + item) > width) {
+      lines.push_back(line);
+      line = "      ";
+    }
+    line += item;
   }
-  return out;
+  line.pop_back();  // the last comma
+  lines.push_back(line);
+  return lines;
 }
 
 std::map<std::uint64_t, std::size_t> rowIndex(const Run& run) {

@@ -30,8 +30,9 @@ std::vector<std::map<Op, std::size_t>> stringCounts(const Run& run);
 // Counts as a picture shows them: "t1 = 1 r11".
 std::string countsText(const std::map<Op, std::size_t>& counts);
 
-// Every mark and its meaning: "o built empty, t built from a text, ...".
-std::string legend();
+// Every mark and its meaning, "marks: o built empty, t built from a text,
+// ...", on lines of at most `width` characters.
+std::vector<std::string> legendLines(std::size_t width);
 
 // The characters a copy read, as its label gives them: "2", or "2+" where a
 // part of a trace ends before its reads may.

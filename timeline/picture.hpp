@@ -66,9 +66,9 @@ std::string tooLarge(const Run& run, bool text);
 std::string summaryTextOf(const Run& run);
 std::string summarySvgOf(const Run& run);
 
-// `run` with only the strings of `strings`, and the arrows between them: an
-// event of a chosen string with one that is not keeps its mark, not its
-// arrow.
+// `run` with only the strings of `strings`, and the arrows between them
+// (select.cpp): an event of a chosen string with one that is not keeps its
+// mark, not its arrow.
 Run only(const Run& run, const std::set<std::uint64_t>& strings);
 
 // What a page of a lesson book holds besides its run: the lesson's title,

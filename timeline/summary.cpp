@@ -1,10 +1,8 @@
 // What is drawn of a trace too large to read: its summary, the counts of
 // each statement's operations and each string's life, as text or in an SVG
-// picture; and the choice of strings, --strings.
+// picture.
 #include <algorithm>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,49 +78,9 @@ std::vector<std::string> summaryLines(const Run& run) {
     line += " to " + to;
     lines.push_back(std::move(line));
   }
-  // The marks, on lines of at most 100 characters.
-  std::string marks = "marks:";
-  const std::string all = legend() + ", ";
-  for (std::size_t at = 0, next = 0; (next = all.find(", ", at)) != std::string::npos;
-       at = next + 2) {
-    const std::string item = " " + all.substr(at, next - at) + ",";
-    if (widthOf(marks + item) > 100) {
-      lines.push_back(marks);
-      marks = "      ";
-    }
-    marks += item;
-  }
-  marks.pop_back();
-  lines.push_back(marks);
+  const std::vector<std::string> marks = legendLines(100);
+  lines.insert(lines.end(), marks.begin(), marks.end());
   return lines;
-}
-
-// `event` as a picture of only the strings of `strings` draws it, or
-// nothing: an operation between a chosen string and another, the chosen one
-// its target or its source, keeps its mark on the chosen one, not its arrow.
-std::optional<Event> keptOf(const Event& event, const std::set<std::uint64_t>& strings) {
-  const auto chosen = [&](std::uint64_t id) { return strings.count(id) != 0; };
-  Event kept = event;
-  bool keep = true;
-  std::visit(
-      Visitor{[&](const FromSource& copy) {
-                keep = chosen(copy.self) || chosen(copy.source);
-                if (keep && !(chosen(copy.self) && chosen(copy.source))) {
-                  kept.what = OnString{copy.op, chosen(copy.self) ? copy.self : copy.source};
-                }
-              },
-              [&](const Swap& swap) {
-                keep = chosen(swap.self) || chosen(swap.other);
-                if (keep && !(chosen(swap.self) && chosen(swap.other))) {
-                  kept.what = OnString{Op::kSwap, chosen(swap.self) ? swap.self : swap.other};
-                }
-              },
-              [&](const OnString& use) { keep = chosen(use.self); }, [](const auto& /*other*/) {}},
-      event.what);
-  if (!keep) {
-    return std::nullopt;
-  }
-  return kept;
 }
 
 }  // namespace
@@ -170,56 +128,6 @@ std::string summarySvgOf(const Run& run) {
            escaped(lines[k]) + "</text>\n";
   }
   return out + "</svg>\n";
-}
-
-Run only(const Run& run, const std::set<std::uint64_t>& strings) {
-  Run out;
-  out.hasString = run.hasString;
-  out.heardTrace = run.heardTrace;
-  out.cut = run.cut;
-  out.part = run.part;
-  out.length = run.length;
-  const auto chosen = [&](std::uint64_t id) { return strings.count(id) != 0; };
-  for (const Event& event : run.events) {
-    if (std::optional<Event> kept = keptOf(event, strings)) {
-      out.events.push_back(std::move(*kept));
-    }
-  }
-  std::map<std::uint64_t, Row> rows;
-  for (const Row& row : run.rows) {
-    if (chosen(row.id)) {
-      rows[row.id] = {row.id, 0, std::nullopt, row.built, row.before};
-    }
-  }
-  // Each chosen string's row, from its first event to its end, in the
-  // events kept.
-  std::set<std::uint64_t> seen;
-  for (std::size_t event = 0; event < out.events.size(); ++event) {
-    const auto at = [&](std::uint64_t id) {
-      if (seen.insert(id).second) {
-        rows[id].start = event;
-      }
-    };
-    std::visit(Visitor{[&](const FromSource& copy) { at(copy.self); },
-                       [&](const Swap& swap) {
-                         at(swap.self);
-                         at(swap.other);
-                       },
-                       [&](const OnString& use) {
-                         at(use.self);
-                         if (use.op == Op::kEnd) {
-                           rows[use.self].end = event;
-                         }
-                       },
-                       [](const auto& /*other*/) {}},
-               out.events[event].what);
-  }
-  for (auto& entry : rows) {
-    if (seen.count(entry.first) != 0) {
-      out.rows.push_back(entry.second);
-    }
-  }
-  return out;
 }
 
 }  // namespace timeline

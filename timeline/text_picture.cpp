@@ -271,16 +271,9 @@ void TextPicture::footer() {
   if (anyAlive) {
     out_ += last.text(run_.part ? "still alive at the end of this part" : "still alive at the end");
   }
-  std::string line = "marks:";
-  for (const Op op : kOps) {
-    const std::string item = std::string(" ") + markOf(op) + " " + meaningOf(op) + ",";
-    if (widthOf(line + item) > kWidth) {
-      out_ += line + '\n';
-      line = "      ";
-    }
-    line += item;
+  for (const std::string& line : legendLines(kWidth)) {
+    out_ += line + '\n';
   }
-  out_ += line.substr(0, line.size() - 1) + '\n';
   out_ += std::string("a copy's number: the characters it read") +
           (run_.part ? " (2+: at least 2, where the part ends first)" : "") + '\n';
 }
