@@ -2,18 +2,19 @@
 #include <cstddef>
 #include <iostream>
 
-#include "trace_texts.hpp"
+#include "trace_line.hpp"
 
 int main() {
-  using namespace counted::trace;
-  std::cout << kTextConstructor << kDefaultConstructor << kAssign;
+  using counted::trace::Op;
+  const auto line = [](Op op) { return counted::trace::lineOf(op); };
+  std::cout << line(Op::kText) << line(Op::kDefault) << line(Op::kAssign);
   for (std::size_t i = 0; i < 11; ++i) {
-    std::cout << kConstIndex;
+    std::cout << line(Op::kRead);
   }
   std::cout << "hello world" << std::endl;
-  std::cout << kTextConstructor << kAssign;
+  std::cout << line(Op::kText) << line(Op::kAssign);
   for (std::size_t i = 0; i < 4; ++i) {
-    std::cout << kConstIndex;
+    std::cout << line(Op::kRead);
   }
   std::cout << "name" << std::endl;
   return 0;

@@ -6,7 +6,7 @@
 #include <streambuf>
 #include <string_view>
 
-#include "trace_texts.hpp"
+#include "trace_line.hpp"
 
 namespace bench {
 
@@ -23,9 +23,9 @@ inline void writeAssignTrace(std::size_t n) {
   const auto write = [](std::string_view line) {
     std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
   };
-  write(counted::trace::kAssign);
+  write(counted::trace::lineOf(counted::trace::Op::kAssign));
   for (std::size_t i = 0; i < n; ++i) {
-    write(counted::trace::kConstIndex);
+    write(counted::trace::lineOf(counted::trace::Op::kRead));
   }
 }
 

@@ -48,7 +48,6 @@
 # (counted_string_english_form(), in CountedStringTraceWords.cmake.)
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/CountedStringCram.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/CountedStringTraceWords.cmake)
 
 function(counted_string_skip_tests)
   cmake_parse_arguments(PARSE_ARGV 0 skip "MACHINE" "BECAUSE" "")

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <utility>
 
-#include "trace_texts.hpp"
+#include "trace_line.hpp"
 
 // Set, each prediction of the trace has its last byte changed, as a wrong
 // model would predict it, so that the replay can show that the comparison
@@ -34,6 +34,7 @@ namespace {
 
 using counted::MovableString;
 using counted::String;
+using counted::trace::Op;
 
 constexpr std::size_t kPoolSize = 4;
 constexpr std::size_t kMaxOperations = 64;
@@ -106,29 +107,22 @@ struct Lines;
 template <>
 struct Lines<String> {
   static constexpr bool kMovable = false;
-  static std::string said(std::string_view line, std::uint64_t /*self*/) {
-    return std::string(line);
+  static std::string said(Op op, std::uint64_t /*self*/) {
+    return std::string(counted::trace::lineOf(op));
   }
-  static std::string said(std::string_view line, std::uint64_t /*self*/, std::uint64_t /*from*/) {
-    return std::string(line);
+  static std::string said(Op op, std::uint64_t /*self*/, std::uint64_t /*from*/) {
+    return std::string(counted::trace::lineOf(op));
   }
 };
 
 template <>
 struct Lines<MovableString> {
   static constexpr bool kMovable = true;
-  // `line` is one of String's lines, whose words MovableString shares, or
-  // one of MovableString's own words.
-  static std::string said(std::string_view line, std::uint64_t self) {
-    return std::string(words(line)) + std::string(counted::trace::kNumber) + std::to_string(self) +
-           '\n';
+  static std::string said(Op op, std::uint64_t self) {
+    return std::string(counted::trace::Line(op, self).text());
   }
-  static std::string said(std::string_view line, std::uint64_t self, std::uint64_t from) {
-    return std::string(words(line)) + std::string(counted::trace::kNumber) + std::to_string(self) +
-           std::string(counted::trace::kFrom) + std::to_string(from) + '\n';
-  }
-  static std::string_view words(std::string_view line) {
-    return !line.empty() && line.back() == '\n' ? counted::trace::wordsOf(line) : line;
+  static std::string said(Op op, std::uint64_t self, std::uint64_t from) {
+    return std::string(counted::trace::Line(op, self).from(from).text());
   }
 };
 
@@ -156,7 +150,7 @@ class Harness {
     for (std::size_t slot = 0; slot < kPoolSize; ++slot) {
       build(slot, [](std::optional<Text>& s) { s.emplace(); });
       model_[slot].clear();
-      expect(Said::said(counted::trace::kDefaultConstructor, ids_[slot]));
+      expect(Said::said(Op::kDefault, ids_[slot]));
     }
     check();
     for (std::size_t step = 0; step < kMaxOperations && !in.empty(); ++step) {
@@ -180,7 +174,7 @@ class Harness {
         const std::string text = in.text(in.byte() % 64);
         build(slot, [&text](std::optional<Text>& s) { s.emplace(text.c_str()); });
         model_[slot] = text;
-        expect(Said::said(counted::trace::kTextConstructor, ids_[slot]));
+        expect(Said::said(Op::kText, ids_[slot]));
         break;
       }
       case 1: {  // construct from a long text, up to twice the 16-bit range
@@ -196,14 +190,14 @@ class Harness {
         }
         build(slot, [&text](std::optional<Text>& s) { s.emplace(text.c_str()); });
         model_[slot] = text.substr(0, size % 65536);
-        expect(Said::said(counted::trace::kTextConstructor, ids_[slot]));
+        expect(Said::said(Op::kText, ids_[slot]));
         break;
       }
       case 2: {  // default construction
         const std::size_t slot = in.slot();
         build(slot, [](std::optional<Text>& s) { s.emplace(); });
         model_[slot].clear();
-        expect(Said::said(counted::trace::kDefaultConstructor, ids_[slot]));
+        expect(Said::said(Op::kDefault, ids_[slot]));
         break;
       }
       case 3: {  // copy construction from another string of the pool
@@ -211,9 +205,8 @@ class Harness {
         const std::size_t source = other(target, in.slot());
         build(target, [this, source](std::optional<Text>& s) { s.emplace(*strings_[source]); });
         model_[target] = model_[source];
-        expect(Said::said(counted::trace::kCopyConstructor, ids_[target], ids_[source]));
-        expect(
-            repeated(Said::said(counted::trace::kConstIndex, ids_[source]), model_[source].size()));
+        expect(Said::said(Op::kCopy, ids_[target], ids_[source]));
+        expect(repeated(Said::said(Op::kRead, ids_[source]), model_[source].size()));
         break;
       }
       case 4: {  // assignment, self-assignment included
@@ -242,7 +235,7 @@ class Harness {
         const std::uint16_t index = pickIndex(in, slot);
         const Text& s = *strings_[slot];
         const char got = s[index];
-        expect(Said::said(counted::trace::kConstIndex, ids_[slot]));
+        expect(Said::said(Op::kRead, ids_[slot]));
         require(got == charAt(slot, index), "read-only operator[] gave the wrong character");
         break;
       }
@@ -251,7 +244,7 @@ class Harness {
         const std::uint16_t index = pickIndex(in, slot);
         const std::uint8_t value = in.byte();
         char& place = (*strings_[slot])[index];
-        expect(Said::said(counted::trace::kIndex, ids_[slot]));
+        expect(Said::said(Op::kIndex, ids_[slot]));
         require(place == charAt(slot, index), "operator[] reached the wrong character");
         const std::size_t position = positionFor(model_[slot].size(), index);
         if (position < model_[slot].size()) {
@@ -280,7 +273,7 @@ class Harness {
         const bool ownsBuffer = !ownTerminator_[source];
         build(target,
               [this, source](std::optional<Text>& s) { s.emplace(std::move(*strings_[source])); });
-        expect(Said::said(counted::trace::kMoveConstructor, ids_[target], ids_[source]));
+        expect(Said::said(Op::kMove, ids_[target], ids_[source]));
         modelMove(target, source);
         require(!ownsBuffer || strings_[target]->getText() == buffer,
                 "the move constructor did not take the source's buffer");
@@ -293,7 +286,7 @@ class Harness {
         const bool ownsBuffer = !ownTerminator_[source];
         Text& result = (*strings_[target] = std::move(*strings_[source]));
         require(&result == &*strings_[target], "operator= returned another object");
-        expect(Said::said(counted::trace::kMoveAssign, ids_[target], ids_[source]));
+        expect(Said::said(Op::kMoveAssign, ids_[target], ids_[source]));
         if (target != source) {
           modelMove(target, source);
         }
@@ -313,9 +306,7 @@ class Harness {
                 "swap did not hand over the buffer");
         require(ownTerminator_[a] || strings_[b]->getText() == aBuffer,
                 "swap did not hand over the buffer");
-        expect(std::string(counted::trace::kSwap) + std::string(counted::trace::kNumber) +
-               std::to_string(ids_[a]) + std::string(counted::trace::kNumber) +
-               std::to_string(ids_[b]) + '\n');
+        expect(std::string(counted::trace::Line(Op::kSwap, ids_[a]).with(ids_[b]).text()));
         std::swap(model_[a], model_[b]);
         std::swap(ownTerminator_[a], ownTerminator_[b]);
         break;
@@ -325,10 +316,10 @@ class Harness {
         const std::size_t b = other(a, in.slot());
         std::swap(*strings_[a], *strings_[b]);
         const std::uint64_t temporary = nextId_++;
-        expect(Said::said(counted::trace::kMoveConstructor, temporary, ids_[a]));
-        expect(Said::said(counted::trace::kMoveAssign, ids_[a], ids_[b]));
-        expect(Said::said(counted::trace::kMoveAssign, ids_[b], temporary));
-        expect(Said::said(counted::trace::kDestructor, temporary));
+        expect(Said::said(Op::kMove, temporary, ids_[a]));
+        expect(Said::said(Op::kMoveAssign, ids_[a], ids_[b]));
+        expect(Said::said(Op::kMoveAssign, ids_[b], temporary));
+        expect(Said::said(Op::kEnd, temporary));
         std::swap(model_[a], model_[b]);
         std::swap(ownTerminator_[a], ownTerminator_[b]);
         break;
@@ -357,7 +348,7 @@ class Harness {
   // The line of the end of the string in `slot`.
   void ended(std::size_t slot) {
     if constexpr (Said::kMovable) {
-      expect(Said::said(counted::trace::kDestructor, ids_[slot]));
+      expect(Said::said(Op::kEnd, ids_[slot]));
     }
   }
 
@@ -388,10 +379,9 @@ class Harness {
   }
 
   void modelAssign(std::size_t target, std::size_t source) {
-    expect(Said::said(counted::trace::kAssign, ids_[target], ids_[source]));
+    expect(Said::said(Op::kAssign, ids_[target], ids_[source]));
     if (target != source) {
-      expect(
-          repeated(Said::said(counted::trace::kConstIndex, ids_[source]), model_[source].size()));
+      expect(repeated(Said::said(Op::kRead, ids_[source]), model_[source].size()));
       model_[target] = model_[source];
       ownTerminator_[target] = false;
     }

@@ -36,7 +36,7 @@ trace in GBK or in the English build's words gives the same picture, byte for
 byte, and so does the same trace drawn again.
 
   $ iconv -f UTF-8 -t GBK utf8.trace > gbk.trace
-  $ cmake -DIN=utf8.trace -DOUT=english.trace -DWORDS="$SOURCE_DIR/string/src/trace_texts.hpp" -P "$SOURCE_DIR/cmake/render_english.cmake"
+  $ counted-string-trace english utf8.trace english.trace
   $ counted-string-timeline < utf8.trace > utf8.svg
   $ for trace in gbk english; do counted-string-timeline < $trace.trace | cmp - utf8.svg; done
   $ counted-string-timeline < utf8.trace | cmp - utf8.svg

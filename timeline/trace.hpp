@@ -15,9 +15,16 @@
 #include <vector>
 
 #include "ops.hpp"
-#include "words.hpp"
 
 namespace timeline {
+
+// A trace line, as the trace format hears it.
+using counted::trace::hear;
+using counted::trace::Heard;
+using counted::trace::Place;
+using counted::trace::Said;
+using counted::trace::say;
+using counted::trace::Words;
 
 // The kinds of event, each with the fields it has.
 

@@ -1,47 +1,45 @@
 #include <counted/string.hpp>
 
-#include <iostream>
 #include <memory>
-#include <string_view>
 
 #include "buffer.hpp"
 #include "source_lines.hpp"
-#include "trace_texts.hpp"
+#include "trace_line.hpp"
+#include "writer.hpp"
 
 namespace counted {
 namespace {
+
+using trace::Op;
 
 // Trace lines end in their place in the program where the environment asks
 // (source_lines.hpp).
 [[maybe_unused]] const bool sourceLines = detail::installSourceLines();
 
-// Writes a trace line as raw bytes: no padding from the caller's width, no
-// flush, so the caller's formatting state is left for the caller's own output.
-void announce(std::string_view line) {
-  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
-}
+// Writes `op`'s line, the first thing each operation that does work does.
+void announce(Op op) { detail::writeLine(trace::lineOf(op)); }
 
 }  // namespace
 
 String::String() {
-  announce(trace::kDefaultConstructor);
+  announce(Op::kDefault);
   text = new char[1]{'\0'};
 }
 
 String::String(const char* source) {
-  announce(trace::kTextConstructor);
+  announce(Op::kText);
   length = buffer::lengthOf(source);
   text = buffer::textCopy(source, length);
 }
 
 String::String(const String& source) {
-  announce(trace::kCopyConstructor);
+  announce(Op::kCopy);
   length = source.getLength();
   text = buffer::copyOf(source, length).release();
 }
 
 String& String::operator=(const String& source) {
-  announce(trace::kAssign);
+  announce(Op::kAssign);
   if (&source == this) {
     return *this;
   }
@@ -62,12 +60,12 @@ char* String::getText() noexcept { return text; }
 const char* String::getText() const noexcept { return text; }
 
 char& String::operator[](std::uint16_t index) {
-  announce(trace::kIndex);
+  announce(Op::kIndex);
   return text[position(index)];
 }
 
 char String::operator[](std::uint16_t index) const {
-  announce(trace::kConstIndex);
+  announce(Op::kRead);
   return text[position(index)];
 }
 

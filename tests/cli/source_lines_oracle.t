@@ -11,7 +11,7 @@ that a folder named in any language does.)
   $ cd "$SOURCE_DIR"
   $ check() {
   >   ORACLE="$OLDPWD/$1.oracle" COUNTED_STRING_SOURCE_LINES=1 LC_ALL=C.UTF-8 gdb -batch -x tests/cli/source_lines/oracle.py --args "$(command -v "$1")" > "$OLDPWD/$1.out" 2> "$OLDPWD/$1.err"
-  >   sed -n 's/.* @ //p' "$OLDPWD/$1.out" > "$OLDPWD/$1.named"
+  >   counted-string-trace places < "$OLDPWD/$1.out" > "$OLDPWD/$1.named"
   >   if ! test -s "$OLDPWD/$1.oracle"; then echo "$1: gdb saw no call"; cat "$OLDPWD/$1.err"; fi
   >   diff "$OLDPWD/$1.oracle" "$OLDPWD/$1.named" > "$OLDPWD/$1.diff" || { echo "$1 names other lines than gdb finds:"; cat "$OLDPWD/$1.diff"; }
   > }

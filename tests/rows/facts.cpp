@@ -20,7 +20,7 @@
 #include <unistd.h>
 #endif
 
-#include "trace_texts.hpp"
+#include "trace_line.hpp"
 
 namespace {
 
@@ -61,17 +61,20 @@ std::string traceLines() {
     const counted::String empty;
   }
   std::cout.rdbuf(cout);
-  namespace trace = counted::trace;
-  const auto is = [&](std::string_view text, std::string_view empty) {
-    return written.str() == std::string(text) + std::string(empty);
+  using counted::trace::lineOf;
+  using counted::trace::Op;
+  using counted::trace::Words;
+  const auto is = [&](Words words) {
+    return written.str() ==
+           std::string(lineOf(Op::kText, words)) + std::string(lineOf(Op::kDefault, words));
   };
-  if (is(trace::english::kTextConstructor, trace::english::kDefaultConstructor)) {
+  if (is(Words::kEnglish)) {
     return "English in ASCII";
   }
-  if (is(trace::utf8::kTextConstructor, trace::utf8::kDefaultConstructor)) {
+  if (is(Words::kUtf8)) {
     return "Chinese in UTF-8";
   }
-  if (is(trace::gbk::kTextConstructor, trace::gbk::kDefaultConstructor)) {
+  if (is(Words::kGbk)) {
     return "Chinese in GBK";
   }
   return "none of the three sets";

@@ -8,20 +8,20 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "allocation_probe.hpp"
+#include "trace_line.hpp"
 
 namespace counted_test {
 
-// The trace lines as this build encodes them, read from the readable list next
-// to the tests (converted to the build's encoding when the tests are built).
+// The trace lines as this build writes them, in the words of the trace
+// format's table (whose words trace_words_test.cpp checks), so that the tests
+// expect the exact bytes.
 struct Traces {
   std::string defaultConstructor;
   std::string textConstructor;
@@ -39,21 +39,24 @@ struct Traces {
 };
 
 inline const Traces& traces() {
-  static const Traces loaded = [] {
-    std::ifstream file(COUNTED_STRING_TRACE_TEXTS, std::ios::binary);
-    std::map<std::string, std::string> byName;
-    std::string line;
-    while (std::getline(file, line)) {
-      const std::size_t space = line.find(' ');
-      byName[line.substr(0, space)] = line.substr(space + 1);
-    }
-    const auto traceLine = [&](const char* name) { return byName[name] + '\n'; };
-    return Traces{
-        traceLine("default"),     traceLine("text"),   traceLine("copy"), traceLine("index"),
-        traceLine("const-index"), traceLine("assign"), byName["move"],    byName["move-assign"],
-        byName["destructor"],     byName["swap"],      byName["from"]};
+  using counted::trace::lineOf;
+  using counted::trace::Op;
+  using counted::trace::wordsOf;
+  static const Traces built = [] {
+    const std::string_view from = counted::trace::fromOf();  // " ← #"
+    return Traces{std::string(lineOf(Op::kDefault)),
+                  std::string(lineOf(Op::kText)),
+                  std::string(lineOf(Op::kCopy)),
+                  std::string(lineOf(Op::kIndex)),
+                  std::string(lineOf(Op::kRead)),
+                  std::string(lineOf(Op::kAssign)),
+                  std::string(wordsOf(Op::kMove)),
+                  std::string(wordsOf(Op::kMoveAssign)),
+                  std::string(wordsOf(Op::kEnd)),
+                  std::string(wordsOf(Op::kSwap)),
+                  std::string(from.substr(1, from.size() - 3))};
   }();
-  return loaded;
+  return built;
 }
 
 // `n` letters, a to z over and over. Positions a multiple of 256 apart, and
@@ -172,10 +175,7 @@ class RefusingBuffer : public std::streambuf {
 // Sends std::cout into a capture buffer for the length of each test.
 class TraceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(traces().assign.empty()) << "cannot read " << COUNTED_STRING_TRACE_TEXTS;
-    saved_ = std::cout.rdbuf(&capture_);
-  }
+  void SetUp() override { saved_ = std::cout.rdbuf(&capture_); }
   void TearDown() override {
     std::cout.exceptions(std::ios::goodbit);
     std::cout.rdbuf(saved_);

@@ -1,0 +1,160 @@
+// Hearing a trace line in any set's words, and saying it again in another's.
+#include <array>
+#include <charconv>
+#include <system_error>
+
+#include "trace_line.hpp"
+
+namespace counted::trace {
+namespace {
+
+bool endsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// `set`'s mark between two numbers without its " #": " ←" or " <-".
+std::string_view fromWithoutNumber(const WordSet& set) {
+  return set.from.substr(0, set.from.size() - kNumber.size());
+}
+
+// Takes a " #<number>" off the end of `text`, if it ends so; one that does
+// not fit in 64 bits sets `tooLarge`.
+std::optional<std::uint64_t> takeNumber(std::string_view& text, bool& tooLarge) {
+  std::size_t digits = 0;
+  while (digits < text.size() && text[text.size() - 1 - digits] >= '0' &&
+         text[text.size() - 1 - digits] <= '9') {
+    ++digits;
+  }
+  if (digits == 0 || !endsWith(text.substr(0, text.size() - digits), kNumber)) {
+    return std::nullopt;
+  }
+  std::uint64_t number = 0;
+  const char* const first = text.data() + text.size() - digits;
+  if (std::from_chars(first, first + digits, number).ec != std::errc()) {
+    tooLarge = true;
+  }
+  text.remove_suffix(digits + kNumber.size());
+  return number;
+}
+
+// The operation whose words in `set` end `text`, the longest that does
+// among those `allowed`, taken off it.
+std::optional<Op> takeWords(std::string_view& text, const WordSet& set, bool (*allowed)(Op)) {
+  std::optional<Op> best;
+  std::size_t bestSize = 0;
+  for (const Op op : kOps) {
+    const std::string_view words = wordsOf(op, set.words);
+    if (allowed(op) && endsWith(text, words) && (!best || words.size() > bestSize)) {
+      best = op;
+      bestSize = words.size();
+    }
+  }
+  if (best) {
+    text.remove_suffix(bestSize);
+  }
+  return best;
+}
+
+bool isSwap(Op op) { return op == Op::kSwap; }
+bool ofOneString(Op op) { return !fromSource(op) && op != Op::kSwap; }
+bool fromAnother(Op op) { return fromSource(op); }
+bool stringOp(Op op) { return ofString(op); }
+
+// A MovableString's line in `set`'s words, the program's text before it
+// left in `line`: words #n, words #n ← #m, or swap's words #a #b.
+std::optional<Said> movableLine(std::string_view& line, const WordSet& set, bool& tooLarge) {
+  std::string_view rest = line;
+  bool large = false;
+  const auto last = takeNumber(rest, large);
+  if (!last) {
+    return std::nullopt;
+  }
+  Said said;
+  said.words = set.words;
+  said.movable = true;
+  std::optional<Op> op;
+  const std::string_view from = fromWithoutNumber(set);
+  if (endsWith(rest, from)) {
+    rest.remove_suffix(from.size());
+    const auto self = takeNumber(rest, large);
+    op = self ? takeWords(rest, set, fromAnother) : std::nullopt;
+    said.self = self.value_or(0);
+    said.other = *last;
+  } else if (const auto first = takeNumber(rest, large)) {
+    op = takeWords(rest, set, isSwap);
+    said.self = *first;
+    said.other = *last;
+  } else {
+    op = takeWords(rest, set, ofOneString);
+    said.self = *last;
+  }
+  if (!op) {
+    return std::nullopt;
+  }
+  said.op = *op;
+  tooLarge = large;
+  line = rest;
+  return said;
+}
+
+// Hears `line`, which names no place.
+Heard hearWords(std::string_view line) {
+  for (const WordSet& set : kWordSets) {
+    std::string_view rest = line;
+    bool tooLarge = false;
+    if (auto said = movableLine(rest, set, tooLarge)) {
+      return {rest, said, tooLarge};
+    }
+    if (const auto op = takeWords(rest, set, stringOp)) {
+      Said said;
+      said.words = set.words;
+      said.op = *op;
+      return {rest, said};
+    }
+  }
+  return {line, std::nullopt};
+}
+
+}  // namespace
+
+Heard hear(std::string_view line) {
+  // " @ FILE:LINE" ends a trace line that names its place; on any other line
+  // it is the program's own text.
+  const std::size_t at = line.rfind(kAt);
+  if (at != std::string_view::npos) {
+    const std::string_view where = line.substr(at + kAt.size());
+    const std::size_t colon = where.rfind(':');
+    const std::string_view digits =
+        colon == std::string_view::npos ? std::string_view() : where.substr(colon + 1);
+    std::size_t number = 0;
+    if (colon != std::string_view::npos && colon > 0 && !digits.empty() &&
+        std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr ==
+            digits.data() + digits.size() &&
+        number > 0) {
+      Heard heard = hearWords(line.substr(0, at));
+      if (heard.said) {
+        heard.said->place = Place{std::string(where.substr(0, colon)), number};
+        return heard;
+      }
+    }
+  }
+  return hearWords(line);
+}
+
+std::string say(const Said& said, Words words) {
+  std::string line(wordsOf(said.op, words));
+  if (said.movable) {
+    line += std::string(kNumber) + std::to_string(said.self);
+    if (fromSource(said.op)) {
+      line += std::string(fromOf(words)) + std::to_string(said.other);
+    } else if (said.op == Op::kSwap) {
+      line += std::string(kNumber) + std::to_string(said.other);
+    }
+  }
+  if (said.place) {
+    line += std::string(kAt) + said.place->file + ":" + std::to_string(said.place->line);
+  }
+  return line;
+}
+
+}  // namespace counted::trace
