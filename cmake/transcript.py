@@ -1,194 +1,269 @@
-# Runs transcripts with cram, as the project's tests run them:
-#
-#   python3 transcript.py [--update] [CRAM OPTION...] FILE.t...
-#
-# The transcripts' shell is bash with pipefail, so a program that fails inside
-# a pipe still shows its status. It reads its commands from a file, not from
-# its standard input, which is closed: so no program a command runs can read
-# the commands that follow, and a program reads only the input its command
-# gives it. A failed transcript's output is kept in cram's temporary folder,
-# not beside the transcript. cram writes an output line that holds bytes
-# outside ASCII escaped (`\xe6\x9e\x84 (esc)`), both in its diffs and in the
-# output it keeps; here a line that is valid UTF-8 text is written as the text
-# it is, and only control characters and bytes that are not UTF-8 are escaped.
-# (A line written either way matches the same output.)
-#
-# cram passes a transcript that checks nothing: an empty file, one whose
-# commands are not indented as commands, or one that a command ends early by
-# exiting with status 80 (cram's "skipped"). Here each of those fails.
-#
-# --update writes each transcript's new output into it, where it differs from
-# what the transcript holds, and keeps each (glob) or (re) line that still
-# matches; unless the new output shows a program that could not be run
-# (status 126 or 127, "not found"), which is a fault to mend, not an output
-# to keep.
-#
-# In a build with English trace lines, COUNTED_STRING_RENDERED names the
-# list of the transcripts it renders into English, each the path of the
-# Chinese one, a tab, and the path of its English form: a form runs with the
-# TESTDIR of the transcript it was made from. Such a build updates no
-# transcript, which would then hold English lines where it holds Chinese.
-import importlib
+"""Runs transcripts: a transcript (FILE.t) reads like a terminal session, prose
+and commands after "  $ ", each followed by exactly what it writes, and cram
+checks it.
+
+    transcript.py --manifest MANIFEST [--update] [--programs-in FOLDER] FILE.t...
+    transcript.py --manifest MANIFEST --test NAME
+    transcript.py [--update] FILE.t...
+
+With the record of a build's transcripts, MANIFEST (transcripts.json, which
+cmake/CountedStringTranscripts.cmake writes, and which the build folder's
+`transcript` names), it runs each file as that build's tests run it, with the
+facts the build recorded for it: the programs on its PATH, with a fixed set of tools and nothing
+else; the environment its test gives it; its English form, in a build with
+English lines. It builds first. --programs-in puts the programs of a folder
+of their own first (an exercise's `start` or `solution`); --update takes each
+program's new output into its transcript (an exercise's from its model
+solution). With --manifest and --test, it runs one test's transcript, as the
+build's tests do. With neither, it runs each file with the environment it is
+given, as a handout's check does.
+
+Each transcript runs in a fresh temporary folder, in bash with pipefail, so a
+program that fails inside a pipe still shows its status; the shell reads its
+commands from a file, and a program's standard input reads nothing. A
+transcript that checks nothing (no command, or a command exits with 80,
+cram's "skip") fails. A failed transcript leaves nothing beside it. --update
+keeps each (glob) or (re) line that still matches, and refuses an output that
+shows a program that could not be run (status 126 or 127, "not found"),
+which is a fault to mend, not an output to keep; a build with English lines
+updates nothing, since its transcripts are rendered from the Chinese ones.
+"""
+import json
 import os
 import re
+import shlex
 import shutil
+import subprocess
 import sys
 import tempfile
 
-import cram
+try:
+    import cram
+    from cram import _diff, _test
+except ImportError:
+    cram = None
 
-
-def _module(name):
-    """cram's own module `name`, or None where this cram has none."""
-    try:
-        return importlib.import_module("cram." + name)
-    except ImportError:
-        return None
-
-
-_diff, _main, _test = (_module(name) for name in ("_diff", "_main", "_test"))
-
+# cram escapes every line that holds a byte outside ASCII, so a line of
+# Chinese text shows as "\xe6\x9e\x84 (esc)" in a difference and in an
+# updated transcript. Here only a control character or a byte that is not
+# UTF-8 is escaped; a line written either way matches the same output.
 _control = re.compile(rb"[\x00-\x09\x0b-\x1f\x7f]").search
-_not_run = re.compile(rb"^  (\[12[67]\]|.*(: not found|: command not found|: Permission denied))$").match
 
 
 def _needs_escape(line):
-    if _control(line):
-        return True
     try:
         line.decode("utf-8")
     except UnicodeDecodeError:
         return True
+    return bool(_control(line))
+
+
+# cram's shell reads its commands on its standard input, which every program
+# it starts inherits, so a program that reads its input reads the commands
+# that follow. This shell, with bash's builtins alone, first keeps them in the
+# file it is given, and reads them from it with its standard input reading
+# nothing.
+def _shell(commands):
+    bash = shutil.which("bash") or "/bin/bash"
+    keep = ('while IFS= read -r line || [ -n "$line" ]; do printf "%s\\n" "$line"; done > "$0" && '
+            f'exec {shlex.quote(bash)} -o pipefail "$0" < /dev/null')
+    return [bash, "-c", keep, commands]
+
+
+_not_run = re.compile(rb"^  (\[12[67]\]|.*(: not found|: command not found|: Permission denied))$").match
+
+
+def fail(message, status=2):
+    print(f"transcript: {message}", file=sys.stderr)
+    sys.exit(status)
+
+
+def _quote_script(folder, name, command, outer_path=False):
+    """Writes folder/name, an executable script that runs `command`."""
+    path = os.path.join(folder, name)
+    with open(path, "w") as script:
+        script.write("#!/bin/sh\n")
+        if outer_path:
+            script.write('PATH=${COUNTED_STRING_OUTER_PATH-$PATH}\n')
+        script.write(f'exec {" ".join(shlex.quote(word) for word in command)} "$@"\n')
+    os.chmod(path, 0o755)
+
+
+class Build:
+    """What a build recorded of its transcripts, or nothing, for a handout."""
+
+    def __init__(self, manifest):
+        self.facts = {}
+        self.entries = []
+        if manifest:
+            with open(manifest, encoding="utf-8") as file:
+                self.facts = json.load(file)
+            self.entries = self.facts["transcripts"]
+
+    def entry(self, path, programs_in, update):
+        """The entry of the transcript at `path` for `programs_in`, or one of
+        its own; an exercise's target updates from its model solution."""
+        whole = os.path.realpath(path)
+        mine = [entry for entry in self.entries if entry["file"] == whole]
+        if update and not programs_in and mine and all(entry["programs_in"] for entry in mine):
+            programs_in = "solution"
+        for entry in mine:
+            if entry["programs_in"] == programs_in:
+                return dict(entry, shown=path)
+        return {"file": whole, "form": whole, "programs_in": programs_in, "environment": [],
+                "shown": path}
+
+    def path(self, folder, programs_in):
+        """The transcripts' PATH: the programs (of `programs_in` first) and
+        the tools, which `folder` gets, each a script that starts it (a tool
+        that this machine lacks left out)."""
+        outer = os.environ.get("COUNTED_STRING_OUTER_PATH", os.environ.get("PATH", ""))
+        tools = os.path.join(folder, "tools")
+        os.makedirs(tools, exist_ok=True)
+        for tool in self.facts["tools"]:
+            found = shutil.which(tool, path=outer)
+            if found:
+                _quote_script(tools, tool, [found])
+        for tool, found in self.facts["build_tools"].items():
+            _quote_script(tools, tool, [found], outer_path=True)
+        entries = []
+        for kind in ([programs_in] if programs_in else []) + ["programs"]:
+            files = self.facts["programs"].get(kind, [])
+            if self.facts["emulator"]:
+                launchers = os.path.join(folder, "launchers", kind)
+                os.makedirs(launchers, exist_ok=True)
+                for file in files:
+                    name = os.path.splitext(os.path.basename(file))[0]
+                    _quote_script(launchers, name, self.facts["emulator"] + [file], outer_path=True)
+                entries.append(launchers)
+            else:
+                entries += [os.path.dirname(file) for file in files]
+        return ":".join(dict.fromkeys(entries + [tools]))
+
+
+def run(build, entry, update, folder):
+    """Runs one transcript; True where it passes (or, with --update, where its
+    new output was taken in)."""
+    source = entry["file"]
+    env = dict(os.environ)
+    env.setdefault("COUNTED_STRING_OUTER_PATH", env.get("PATH", ""))
+    if build.facts:
+        env["PATH"] = build.path(folder, entry["programs_in"])
+        env["TRACE_ENCODING"] = build.facts["encoding"]
+    for setting in entry["environment"]:
+        name, _, value = setting.partition("=")
+        env[name] = value
+    work = os.path.join(folder, "work")
+    env["TMPDIR"] = os.path.join(folder, "tmp")
+    for made in (work, env["TMPDIR"]):
+        shutil.rmtree(made, ignore_errors=True)
+        os.makedirs(made)
+    # An English form runs as the transcript it was made from.
+    env["TESTDIR"] = os.path.dirname(source)
+    env["TESTFILE"] = os.path.basename(source)
+    with open(entry["form"], "rb") as file:
+        lines = file.read().splitlines(True)
+    shown = entry.get("shown", source)
+    here = os.getcwd()
+    os.chdir(work)
+    try:
+        expected, actual, diff = cram.test(lines, shell=_shell(os.path.join(folder, "commands")),
+                                           testname=os.fsencode(shown), env=env)
+    finally:
+        os.chdir(here)
+    if actual is None or not any(line.startswith(b"  $ ") for line in expected):
+        print(f"transcript: {shown} checked nothing: it has no command, or a command exited with "
+              "status 80, which cram takes for a skip", file=sys.stderr)
+        return False
+    diff = list(diff)
+    if not diff:
+        sys.stdout.write(".")
+        return True
+    if update:
+        return taken_in(shown, expected, actual)
+    sys.stdout.buffer.write(b"!\n" + b"".join(diff))
     return False
 
 
-def _sources():
-    """The transcripts that this build's English forms were made from, by the
-    forms' paths."""
-    path = os.environ.get("COUNTED_STRING_RENDERED")
-    if not path:
-        return {}
-    with open(path, "rb") as file:
-        pairs = [line.rstrip(b"\n").split(b"\t") for line in file if b"\t" in line]
-    return {english: source for source, english in pairs}
-
-
-_source = [None]  # the transcript that the one running was made from, if any
-
-
-def _execute(execute):
-    """Wraps cram's `execute` so that the shell reads its commands from a file
-    and its standard input is closed, and an English form's TESTDIR is its
-    source's."""
-
-    def run(args, stdin=None, **kwargs):
-        if _source[0] is not None and kwargs.get("env") is not None:
-            kwargs["env"]["TESTDIR"] = os.fsdecode(os.path.dirname(_source[0]))
-        if args[-1:] != ["-"] or stdin is None:
-            return execute(args, stdin=stdin, **kwargs)
-        with tempfile.NamedTemporaryFile(prefix="commands-", dir=os.environ.get("CRAMTMP")) as script:
-            script.write(stdin)
-            script.flush()
-            return execute(args[:-1] + [script.name], stdin=b"", **kwargs)
-
-    return run
-
-
-_checked_nothing = []
-_differing = {}  # path: (expected lines, actual lines), for --update
-
-
-def _checking_runtests(runtests):
-    """Wraps cram's runner so that a transcript that checked nothing is noted,
-    a differing output is kept in cram's temporary folder, where cram removes
-    it, and noted for --update, and an English form runs with its source's
-    TESTDIR."""
-    sources = _sources()
-
-    def run(paths, tmpdir, *args, **kwargs):
-        for number, (path, test) in enumerate(runtests(paths, tmpdir, *args, **kwargs)):
-
-            def checked(test=test, path=path):
-                _source[0] = sources.get(os.path.abspath(path))
-                refout, postout, diff = test()
-                commands = [line for line in refout or [] if line.startswith(b"  $ ")]
-                if postout is None or not commands:
-                    _checked_nothing.append(path.decode(errors="replace"))
-                if diff:
-                    _differing[path] = (refout, postout)
-                return refout, postout, diff
-
-            yield os.path.join(tmpdir, b"%d-" % number + os.path.basename(path)), checked
-
-    return run
-
-
-def _update(path):
-    """Writes the new output of the transcript at `path`, if it differed, into
-    it; False if that output shows a program that could not be run."""
-    if path not in _differing:
-        return True
-    expected, actual = _differing[path]
+def taken_in(path, expected, actual):
+    """Writes the new output into the transcript at `path`: where an expected
+    line still matches, as a (glob) or (re) line does, that line as it stands;
+    but not an output that shows a program that could not be run."""
     old = {line.rstrip(b"\n") for line in expected if _not_run(line.rstrip(b"\n"))}
-    new = [line.rstrip(b"\n") for line in actual
-           if _not_run(line.rstrip(b"\n")) and line.rstrip(b"\n") not in old]
+    new = [line.rstrip(b"\n") for line in actual if _not_run(line.rstrip(b"\n")) and line.rstrip(b"\n") not in old]
     if new:
         lines = "\n".join(line.decode(errors="replace") for line in new)
-        print(f"transcript.py: {path.decode(errors='replace')} left as it was: a program could not "
-              f"be run:\n{lines}", file=sys.stderr)
+        print(f"transcript: {path} left as it was: a program could not be run:\n{lines}", file=sys.stderr)
         return False
-    # The new output where it differs; where an expected line still matches,
-    # as a (glob) or (re) line does, that line as it stands.
-    matcher = _diff._SequenceMatcher(None, expected, actual,
-                                     matchers=[_diff.esc, _diff.glob, _diff.regex])
     merged = []
-    for tag, i1, i2, j1, j2 in matcher.get_opcodes():
-        merged += expected[i1:i2] if tag == "equal" else actual[j1:j2]
+    context = max(len(expected), len(actual))
+    for line in list(_diff.unified_diff(expected, actual, matchers=[_diff.esc, _diff.glob, _diff.regex],
+                                        n=context))[3:]:
+        if line[:1] in (b" ", b"+"):
+            merged.append(line[1:])
     with open(path, "wb") as file:
         file.write(b"".join(merged))
-    print(f"transcript.py: took the new output into {path.decode(errors='replace')}",
-          file=sys.stderr)
+    print(f"transcript: took the new output into {path}", file=sys.stderr)
     return True
 
 
 def main(args):
-    hooks = {"cram._test._needescape": (_test, "_needescape"),
-             "cram._test.execute": (_test, "execute"),
-             "cram._main.runtests": (_main, "runtests"),
-             "cram._diff._SequenceMatcher": (_diff, "_SequenceMatcher")}
-    missing = [name for name, (module, hook) in hooks.items()
-               if module is None or not hasattr(module, hook)]
-    if missing:
-        print(f"transcript.py: this cram ({cram.__file__}) has no {', '.join(missing)}, which "
-              "keep UTF-8 readable, close the programs' input, fail a transcript that checks "
-              "nothing and update transcripts", file=sys.stderr)
-        return 2
-    update = "--update" in args
-    args = [arg for arg in args if arg != "--update"]
-    if any(arg in ("--interactive", "--yes") or re.fullmatch(r"-[A-Za-z]*[iy][A-Za-z]*", arg)
-           for arg in args):
-        print("transcript.py: take a new output in with --update", file=sys.stderr)
-        return 2
-    if os.environ.get("COUNTED_STRING_RENDERED") and update:
-        print("transcript.py: a build with English trace lines updates no transcript: it "
-              "renders each from the Chinese lines it holds; update it in a Chinese build",
-              file=sys.stderr)
-        return 2
+    manifest = None
+    update, programs_in, test, files = False, "", None, []
+    while args:
+        arg = args.pop(0)
+        if arg == "--update":
+            update = True
+        elif arg in ("--programs-in", "--manifest", "--test") and args:
+            value = args.pop(0)
+            if arg == "--programs-in":
+                programs_in = value
+            elif arg == "--manifest":
+                manifest = value
+            else:
+                test = value
+        elif arg.startswith("-"):
+            fail(f"what it does not take: {arg} (take a new output in with --update)")
+        else:
+            files.append(arg)
+    if cram is None or not hasattr(_test, "_needescape"):
+        python = Build(manifest).facts.get("python") if manifest and os.path.exists(manifest) else None
+        if python and os.path.realpath(python[0]) != os.path.realpath(sys.executable):
+            os.execv(python[0], python + [os.path.abspath(__file__)] + sys.argv[1:])
+        fail("this Python has no cram 0.7, whose cram.test and cram._test._needescape it uses "
+             "(Debian: python3-cram)")
+    if update and programs_in:
+        fail("--update runs each transcript's own programs; give no --programs-in")
+    build = Build(manifest)
+    if programs_in and programs_in not in build.facts.get("programs", {programs_in: []}):
+        fail("--programs-in takes a folder of this build's programs: start or solution")
+    if update and build.facts.get("english"):
+        fail("a build with English trace lines updates no transcript: it renders each from the Chinese "
+             "lines it holds; update it in a Chinese build")
+    if test is not None:
+        entries = [entry for entry in build.entries if entry["test"] == test]
+        if not entries:
+            fail(f"no test {test} in {manifest}")
+    else:
+        if not files:
+            fail("usage: transcript [--update] [--programs-in FOLDER] FILE.t...")
+        entries = [build.entry(file, programs_in, update) for file in files]
+    for entry in entries:
+        if not os.path.exists(entry["form"]):
+            fail(f"no such file: {entry['form']}")
+    if manifest and test is None and not os.environ.get("COUNTED_STRING_NO_BUILD"):
+        built = subprocess.run([build.facts["build_tools"]["cmake"], "--build", build.facts["build"],
+                                "--config", build.facts["config"]], stdout=sys.stderr)
+        if built.returncode != 0:
+            return built.returncode
     _test._needescape = _needs_escape
-    _test.execute = _execute(_test.execute)
-    _main.runtests = _checking_runtests(_main.runtests)
-    os.environ.pop("CRAM", None)
-    bash = shutil.which("bash") or "/bin/bash"
-    status = cram.main(["--shell=" + bash, "--shell-opts=-o pipefail"] + args)
-    for path in _checked_nothing:
-        print(f"transcript.py: {path} checked nothing: it has no command, or a command "
-              "exited with status 80, which cram takes for a skip", file=sys.stderr)
-    if _checked_nothing:
-        return 1
-    if update and status == 1:  # 1: some output differs
-        refused = [path for path in list(_differing) if not _update(path)]
-        return 1 if refused else 0
-    return status
+    folder = tempfile.mkdtemp(prefix="transcript-")
+    try:
+        failed = [entry for entry in entries if not run(build, entry, update, folder)]
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    sys.stdout.write(f"\n# Ran {len(entries)} tests, 0 skipped, {len(failed)} failed.\n")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

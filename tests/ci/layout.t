@@ -72,3 +72,15 @@ tests that do not run, as configure says.
   Not run: package.installed_demo: COUNTED_STRING_BUILD_DEMO is off
   $ ctest --test-dir build -N | grep -o ' cli\.demo .*'
    cli.demo (Disabled)
+
+A transcript's time limit is a number of seconds above 0: CTest takes a
+TIMEOUT of 0 for no limit at all, so configure refuses it.
+
+  $ mkdir tree/tests/limit
+  $ printf '  $ true\n' > tree/tests/limit/limit.t
+  $ printf 'counted_string_add_transcripts(limit PROPERTIES TIMEOUT 0)\n' > tree/tests/limit/CMakeLists.txt
+  $ echo 'add_subdirectory(limit)' >> tree/tests/CMakeLists.txt
+  $ configure
+  CMake Error at cmake/CountedStringTranscripts.cmake:* (message): (glob)
+    A transcript's TIMEOUT is a number of seconds above 0, not '0': 0 would let
+    it run without end.

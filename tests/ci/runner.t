@@ -1,13 +1,15 @@
-Each build writes a runner, `transcript`, that runs a transcript as its tests
-do, this one among them. Its shell runs with pipefail, so a program that fails
-inside a pipe still shows its status:
+Each build writes `transcript` into its folder, which runs a transcript with
+cmake/transcript.py as the build's tests do, this one among them, with what
+the build recorded of it in transcripts.json. Its shell runs with pipefail, so a program
+that fails inside a pipe still shows its status:
 
   $ false | cat
   [1]
 
-The shell reads its commands from a file, and its standard input is closed:
-so a program reads only the input that its command gives it, never the
-commands that follow.
+cram's shell reads its commands on its standard input, which each program
+inherits; here the shell reads them from a file, and a program's standard
+input reads nothing: so a program reads only the input that its command
+gives it, never the commands that follow.
 
   $ cat
   $ cat <<< typed
@@ -39,23 +41,23 @@ beside it:
   $ ls
   differs.t
 
-The runner builds first (where the tests start it, they have built), and
-with --update takes each program's new output into its transcript; here
-transcript.py, which does the updating, runs alone. A line of UTF-8 text
-comes in as that text; only a control character, or a byte that is not
-UTF-8, comes in escaped.
+With --update it takes each program's new output into its transcript; here
+transcript.py runs alone, without a build's record. cram escapes every line
+that holds a byte outside ASCII; here a line of UTF-8 text comes in as that
+text, and only a control character, or a byte that is not UTF-8, comes in
+escaped.
 
-  $ update() { COUNTED_STRING_RENDERED= $PYTHON "$TRANSCRIPT_PY" --update "$@" > /dev/null; }
+  $ update() { $PYTHON "$TRANSCRIPT_PY" --update "$@" > /dev/null; }
   $ printf '%s\n' 'Two lines.' '' '  $ printf "构造函数 #1\n\033[0m\n"' '  out of date' > lines.t
   $ update lines.t
-  transcript.py: took the new output into lines.t
+  transcript: took the new output into lines.t
 
 Where an expected line still matches, as a (glob) or (re) line does, it stays
 as it is, and only what differs comes in:
 
   $ printf '%s\n' '  $ echo kept; echo new' '  k*t (glob)' '  old' > patterns.t
   $ update patterns.t
-  transcript.py: took the new output into patterns.t
+  transcript: took the new output into patterns.t
   $ cat patterns.t
     $ echo kept; echo new
     k*t (glob)
@@ -81,53 +83,68 @@ transcript as it was, and says why.
   $ printf '%s\n' '  $ no-such-program' > missing.t
   $ printf '%s\n' '  $ touch program' '  $ ./program' > not-executable.t
   $ for t in missing.t not-executable.t; do cp "$t" "$t.before"; update "$t"; echo "status $?"; cmp "$t" "$t.before"; done
-  transcript.py: missing.t left as it was: a program could not be run:
+  transcript: missing.t left as it was: a program could not be run:
     *: line *: no-such-program: command not found (glob)
     [127]
   status 1
-  transcript.py: not-executable.t left as it was: a program could not be run:
+  transcript: not-executable.t left as it was: a program could not be run:
     *: line *: ./program: Permission denied (glob)
     [126]
   status 1
 
-A build with English trace lines runs each transcript of the tree in the
-English form that it renders from it, with the TESTDIR of the transcript it
-came from, as the list in $COUNTED_STRING_RENDERED pairs them; and it updates
-no transcript, which would then hold English lines where it holds Chinese.
+A build's record names, for each transcript, its test, its English form (in
+a build with English lines), the folder of programs it asks for, and its
+environment; and the build's programs by folder. Here a record of two: a
+transcript whose English form runs with the TESTDIR of the transcript it came
+from, and an exercise's target, which --programs-in runs with a folder of
+programs of its own first, and --update with its model solution's.
 
-  $ mkdir source form
-  $ printf '%s\n' '  $ basename "$TESTDIR"' '  source' > form/here.t
-  $ printf '%s\t%s\n' "$PWD/source/here.t" "$PWD/form/here.t" > forms
-  $ COUNTED_STRING_RENDERED=forms $PYTHON "$TRANSCRIPT_PY" form/here.t
+  $ mkdir source form solution
+  $ printf '%s\n' '  $ basename "$TESTDIR"; echo "$SETTING"' '  source' '  set' > form/here.t
+  $ printf '%s\n' '  $ greet' '  hello' > target.t
+  $ printf '#!/bin/sh\necho hello\n' > solution/greet
+  $ chmod +x solution/greet
+  $ cat > record.json <<EOF
+  > {"python": [], "build": "", "config": "", "encoding": "UTF-8", "english": true,
+  >  "tools": ["basename"], "build_tools": {}, "emulator": [],
+  >  "programs": {"programs": [], "solution": ["$PWD/solution/greet"]},
+  >  "transcripts": [
+  >   {"test": "t.here", "file": "$PWD/source/here.t", "form": "$PWD/form/here.t", "programs_in": "", "environment": ["SETTING=set"]},
+  >   {"test": "t.target", "file": "$PWD/target.t", "form": "$PWD/target.t", "programs_in": "solution", "environment": []}]}
+  > EOF
+  $ for test in t.here t.target; do $PYTHON "$TRANSCRIPT_PY" --manifest record.json --test $test; done
   .
   # Ran 1 tests, 0 skipped, 0 failed.
-  $ COUNTED_STRING_RENDERED=forms $PYTHON "$TRANSCRIPT_PY" --update lines.t
-  transcript.py: a build with English trace lines updates no transcript: it renders each from the Chinese lines it holds; update it in a Chinese build
-  [2]
+  .
+  # Ran 1 tests, 0 skipped, 0 failed.
 
-The runner refuses what would take the wrong program's output in: an
-exercise's target updated with other transcripts at once, since the model
-solutions share names with other programs; --programs-in with --update,
-which chooses the programs itself; and a folder of programs it does not have.
+A build with English trace lines updates no transcript, which would then hold
+English lines where it holds Chinese.
 
-  $ "$RUNNER" --update "$SOURCE_DIR/exercises/swap/swap.t" "$SOURCE_DIR/lessons/swap.t"
-  transcript: update an exercise's output apart from the other transcripts'
+  $ $PYTHON "$TRANSCRIPT_PY" --manifest record.json --update target.t
+  transcript: a build with English trace lines updates no transcript: it renders each from the Chinese lines it holds; update it in a Chinese build
   [2]
+  $ sed -i 's/"english": true/"english": false/' record.json
+  $ printf '%s\n' '  $ greet' '  hi' > target.t
+  $ $PYTHON "$TRANSCRIPT_PY" --manifest record.json --update target.t > /dev/null
+  transcript: took the new output into target.t
+  $ cat target.t
+    $ greet
+    hello
+
+The runner refuses what would take the wrong program's output in:
+--programs-in with --update, which chooses the programs itself, and a
+folder of programs it does not have; and a new output comes in only with
+--update: cram's own -i is refused.
+
   $ "$RUNNER" --update --programs-in start "$SOURCE_DIR/exercises/swap/swap.t"
   transcript: --update runs each transcript's own programs; give no --programs-in
   [2]
   $ "$RUNNER" --programs-in nowhere lines.t
   transcript: --programs-in takes a folder of this build's programs: start or solution
   [2]
-
-A new output comes in only with --update: cram's own -i is refused, on its
-own or among other short options.
-
-  $ $PYTHON "$TRANSCRIPT_PY" -i -y lines.t
-  transcript.py: take a new output in with --update
-  [2]
-  $ $PYTHON "$TRANSCRIPT_PY" -qi lines.t
-  transcript.py: take a new output in with --update
+  $ $PYTHON "$TRANSCRIPT_PY" -i lines.t
+  transcript: what it does not take: -i (take a new output in with --update)
   [2]
 
 A transcript that checks nothing fails, where cram alone would pass it: one
@@ -142,15 +159,15 @@ and one that a command ends by exiting with 80, which cram takes for a skip.
   empty.t: status 1
   skip.t: status 1
   $ "$RUNNER" tab.t > /dev/null
-  transcript.py: tab.t checked nothing: it has no command, or a command exited with status 80, which cram takes for a skip
+  transcript: tab.t checked nothing: it has no command, or a command exited with status 80, which cram takes for a skip
   [1]
 
-These checks hang on four hooks of cram 0.7. A cram without them runs
-nothing here, and says which are missing.
+It uses cram 0.7's own cram.test, and replaces its _needescape. A cram
+without them runs nothing here, and says so.
 
   $ mkdir -p other/cram
   $ echo 'def main(args): return 0' > other/cram/__init__.py
-  $ touch other/cram/_main.py other/cram/_test.py
+  $ touch other/cram/_diff.py other/cram/_test.py
   $ PYTHONPATH=other $PYTHON "$TRANSCRIPT_PY" lines.t
-  transcript.py: this cram (*) has no cram._test._needescape, cram._test.execute, cram._main.runtests, cram._diff._SequenceMatcher, which keep UTF-8 readable, close the programs' input, fail a transcript that checks nothing and update transcripts (glob)
+  transcript: this Python has no cram 0.7, whose cram.test and cram._test._needescape it uses (Debian: python3-cram)
   [2]

@@ -33,4 +33,4 @@ and says so, and builds and runs the rest.
 
   $ cmake -S "$SOURCE_DIR" -B build:2 > log
   $ grep -o "Not run: docs.links: .*" log
-  Not run: docs.links: the build folder's path holds ':', which separates the entries of PATH
+  Not run: docs.links: the build folder's path holds ':', '"' or '\', which PATH or transcripts.json cannot hold
