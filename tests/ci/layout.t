@@ -73,6 +73,22 @@ tests that do not run, as configure says.
   $ ctest --test-dir build -N | grep -o ' cli\.demo .*'
    cli.demo (Disabled)
 
+A test that this machine cannot run, for a tool it lacks, is still a test,
+DISABLED, and its group's test <group>.machine says which and why: skipped
+on a user's machine, which never fails for its surroundings, but failed in
+CI, where COUNTED_STRING_CI is set and every tool is installed. Here the
+copy looks for a valgrind that no machine has, in a build of its own:
+
+  $ sed -i 's/find_program(COUNTED_STRING_VALGRIND valgrind)/find_program(COUNTED_STRING_VALGRIND no-such-valgrind)/' tree/cmake/CountedStringValgrind.cmake
+  $ cmake -S tree -B no-valgrind -G "$CMAKE_GENERATOR" > log 2>&1
+  $ grep -o 'Not run: memcheck.counted-string-demo, .*' log
+  Not run: memcheck.counted-string-demo, memcheck.counted-string-tests, memcheck.helgrind, memcheck.helgrind-cout, memcheck.memcheck: valgrind was not found (Debian: valgrind)
+  $ machine() { ctest --test-dir no-valgrind -R '^memcheck\.machine$' > log 2>&1; echo "status $?: $(grep -o '[*]*Skipped\|[*]*Failed\|Passed' log | sed -n 1p)"; }
+  $ env -u COUNTED_STRING_CI sh -c "$(declare -f machine); machine"
+  status 0: ***Skipped
+  $ COUNTED_STRING_CI=1 sh -c "$(declare -f machine); machine"
+  status 8: ***Failed
+
 A transcript's time limit is a number of seconds above 0: CTest takes a
 TIMEOUT of 0 for no limit at all, so configure refuses it.
 
