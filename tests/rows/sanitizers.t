@@ -1,8 +1,11 @@
 A sanitized build stops at the first undefined behaviour, rather than
 reporting it and going on, and at an implicit conversion that truncates an
 integer, where 16-bit lengths and indexes would go wrong quietly. Here a
-program built as the project's programs are does each once:
+program built as the project's programs are does each once, with the
+sanitizers' options that the report's form depends on set here, so that a
+user's own (a stack trace asked for, say) do not change it:
 
+  $ export UBSAN_OPTIONS=halt_on_error=0:print_stacktrace=0:print_summary=1:exitcode=1 ASAN_OPTIONS=
   $ counted-string-undefined overflow
   *: runtime error: signed integer overflow: 2147483647 + 2 cannot be represented in type 'int' (glob)
   SUMMARY: UndefinedBehaviorSanitizer: undefined-behavior * (glob)
