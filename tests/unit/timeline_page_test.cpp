@@ -14,7 +14,7 @@ namespace {
 
 using counted_test::english;
 
-const char* const kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+const char* const kPageReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // A page of `trace`, read as the book reads one.
 std::string page(const std::string& trace, timeline::PageParts parts = {}) {
@@ -50,7 +50,7 @@ TEST(TimelinePage, ReadsAGbkTraceAsUtf8AndOutInEnglish) {
   EXPECT_EQ(cells(html, "english"),
             (std::vector<std::string>{"", english("text") + " #1",
                                       "&lt;b&gt;: " + english("destructor") + " #1"}));
-  EXPECT_EQ(html.find(kReplacement), std::string::npos);
+  EXPECT_EQ(html.find(kPageReplacement), std::string::npos);
 }
 
 TEST(TimelinePage, ShowsAnEnglishTraceOnce) {
@@ -72,7 +72,7 @@ TEST(TimelinePage, NumbersEachLineOfItsSourceCrLfOrNot) {
       << html;
   EXPECT_NE(html.find("id=\"source-3\"><span class=\"number\">3</span>}</span>\n</code></pre>"),
             std::string::npos);
-  EXPECT_EQ(html.find(kReplacement), std::string::npos);
+  EXPECT_EQ(html.find(kPageReplacement), std::string::npos);
 }
 
 TEST(TimelinePage, EscapesItsTitleAndDeclaresItsCharset) {
