@@ -15,13 +15,13 @@
 #   counted_string_add_transcripts(<group> [<file>...] [NAME <test name>]
 #                                  [PROGRAMS_IN <folder>] [ENVIRONMENT <NAME=value>...]
 #                                  [PROPERTIES <test property> <value>...]
-#                                  [AS_WRITTEN] [ALL_ENGLISH])
+#                                  [AS_WRITTEN] [ALL_ENGLISH] [NO_ICONV])
 #     Adds one test per file, `<group>.<file name without .t>` (or
 #     `<group>.<test name>`, for one file), labelled <group>; without files,
 #     one per transcript of the current source folder. A build with English
 #     lines runs each in its English form (counted_string_english_form, in
 #     string/CMakeLists.txt), but AS_WRITTEN, whose Chinese is its input;
-#     ALL_ENGLISH: that form holds no Chinese character. Every transcript sees
+#     ALL_ENGLISH, NO_ICONV: as that function takes them. Every transcript sees
 #     TRACE_ENCODING, the encoding of the lines as written (a name iconv
 #     knows), and `cmake`, `ctest` and `c++`, this build's. Each has a time
 #     limit of two minutes, or the TIMEOUT of its PROPERTIES, which is never 0.
@@ -133,7 +133,7 @@ function(counted_string_transcripts_run_elsewhere)
 endfunction()
 
 function(counted_string_add_transcripts group)
-  cmake_parse_arguments(PARSE_ARGV 1 transcript "AS_WRITTEN;ALL_ENGLISH" "NAME;PROGRAMS_IN"
+  cmake_parse_arguments(PARSE_ARGV 1 transcript "AS_WRITTEN;ALL_ENGLISH;NO_ICONV" "NAME;PROGRAMS_IN"
     "ENVIRONMENT;PROPERTIES")
   list(FIND transcript_PROPERTIES TIMEOUT at)
   if(NOT at EQUAL -1)
@@ -144,10 +144,12 @@ function(counted_string_add_transcripts group)
         "0 would let it run without end.")
     endif()
   endif()
-  set(all_english "")
-  if(transcript_ALL_ENGLISH)
-    set(all_english ALL_ENGLISH)
-  endif()
+  set(english "")
+  foreach(flag IN ITEMS ALL_ENGLISH NO_ICONV)
+    if(transcript_${flag})
+      list(APPEND english ${flag})
+    endif()
+  endforeach()
   set(files ${transcript_UNPARSED_ARGUMENTS})
   if(NOT files)
     file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.t)
@@ -161,7 +163,7 @@ function(counted_string_add_transcripts group)
     endif()
     set(form ${file})
     if(NOT transcript_AS_WRITTEN)
-      counted_string_english_form(${file} form ${all_english})
+      counted_string_english_form(${file} form ${english})
     endif()
     add_test(NAME ${group}.${name} COMMAND ${COUNTED_STRING_CRAM_COMMAND}
       --manifest ${_counted_string_manifest_dir}/transcripts.json --test ${group}.${name})

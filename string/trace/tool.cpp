@@ -1,7 +1,7 @@
 // counted-string-trace: the trace lines' words, for the build's scripts that
 // need them, so that no script reads the table itself.
 //
-//   counted-string-trace english IN OUT [--all-english]
+//   counted-string-trace english IN OUT [--all-english] [--no-iconv]
 //     Writes IN, a transcript or any text, into OUT with every Chinese word
 //     of the table (in UTF-8) in English, the longest words first, prose and
 //     commands too; in a line that ends in " (re)", the words' regular-
@@ -9,7 +9,11 @@
 //     `sort | uniq -c` (or `sort FILE | uniq -c`) comes out sorted by its
 //     words, as that command sorts the English lines. --all-english: a
 //     Chinese character left in OUT (one that no word of the table holds)
-//     fails, naming its line.
+//     fails, naming its line. --no-iconv: without the step that reads
+//     Chinese lines as UTF-8, which English lines do not need: a command's
+//     `| iconv -f "$TRACE_ENCODING" -t UTF-8` goes, and `$ X > raw` followed
+//     by `$ iconv -c -f "$TRACE_ENCODING" -t UTF-8 < raw > output` becomes
+//     `$ X > output`.
 //   counted-string-trace glossary TEMPLATE OUT
 //     Writes TEMPLATE into OUT with @LINES@ as a Markdown table of the
 //     build's lines beside those of the other language, and @FROM@ as the
@@ -38,7 +42,7 @@ namespace {
 namespace trace = counted::trace;
 
 constexpr const char* kUsage =
-    "usage: counted-string-trace english IN OUT [--all-english]\n"
+    "usage: counted-string-trace english IN OUT [--all-english] [--no-iconv]\n"
     "       counted-string-trace glossary TEMPLATE OUT\n"
     "       counted-string-trace places < TRACE\n";
 
@@ -169,7 +173,27 @@ std::string countedWords(const std::string& line) {
   return line.substr(space + 1);
 }
 
-int english(const char* in, const char* out, bool allEnglish) {
+// `lines` without the steps that read Chinese lines as UTF-8 (--no-iconv).
+std::vector<std::string> withoutIconv(const std::vector<std::string>& lines) {
+  constexpr std::string_view kPipe = " | iconv -f \"$TRACE_ENCODING\" -t UTF-8";
+  constexpr std::string_view kKept = "  $ iconv -c -f \"$TRACE_ENCODING\" -t UTF-8 < raw > output";
+  constexpr std::string_view kRaw = " > raw";
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    std::string line = lines[k];
+    if (line.size() > kPipe.size() && line.compare(line.size() - kPipe.size(), kPipe.size(), kPipe) == 0) {
+      line.resize(line.size() - kPipe.size());
+    } else if (k + 1 < lines.size() && lines[k + 1] == kKept && line.size() > kRaw.size() &&
+               line.compare(line.size() - kRaw.size(), kRaw.size(), kRaw) == 0) {
+      line.replace(line.size() - kRaw.size(), kRaw.size(), " > output");
+      ++k;
+    }
+    out.push_back(std::move(line));
+  }
+  return out;
+}
+
+int english(const char* in, const char* out, bool allEnglish, bool noIconv) {
   std::string text;
   if (!readFile(in, text)) {
     return fail(std::string("cannot read ") + in + ": " + std::strerror(errno));
@@ -185,7 +209,7 @@ int english(const char* in, const char* out, bool allEnglish) {
     }
     counts.clear();
   };
-  for (const std::string& line : linesOf(text)) {
+  for (const std::string& line : noIconv ? withoutIconv(linesOf(text)) : linesOf(text)) {
     const std::string english = inEnglish(line, pairs);
     const bool output = english.compare(0, 2, "  ") == 0 && english.compare(0, 4, "  $ ") != 0 &&
                         english.compare(0, 4, "  > ") != 0;
@@ -265,9 +289,19 @@ int places() {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (mode == "english" &&
-      (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "--all-english"))) {
-    return english(argv[2], argv[3], argc == 5);
+  if (mode == "english" && argc >= 4) {
+    bool allEnglish = false;
+    bool noIconv = false;
+    bool known = true;
+    for (int k = 4; k < argc; ++k) {
+      const std::string_view flag = argv[k];
+      allEnglish = allEnglish || flag == "--all-english";
+      noIconv = noIconv || flag == "--no-iconv";
+      known = known && (flag == "--all-english" || flag == "--no-iconv");
+    }
+    if (known) {
+      return english(argv[2], argv[3], allEnglish, noIconv);
+    }
   }
   if (mode == "glossary" && argc == 4) {
     return glossary(argv[2], argv[3]);
