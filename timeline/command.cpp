@@ -12,7 +12,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "picture.hpp"
+#include "page.hpp"
+#include "select.hpp"
+#include "sources.hpp"
+#include "summary.hpp"
+#include "svg.hpp"
+#include "text_picture.hpp"
 #include "trace.hpp"
 
 namespace timeline {
@@ -259,7 +264,7 @@ std::string pictureOf(const Options& options, const std::string& trace, std::FIL
     return options.text ? summaryTextOf(run) : summarySvgOf(run);
   }
   if (options.text) {
-    return textOf(run);
+    return textPictureOf(run);
   }
   return options.page ? pageOf(run, options.parts, sources) : svgOf(run, sources);
 }

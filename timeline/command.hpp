@@ -11,7 +11,7 @@
 // Reads a trace from `in` and writes its picture to `out`. A trace line that
 // no picture can place is reported on `err` with its line number, and
 // nothing is drawn; so is a trace that cannot be read, or a picture that
-// cannot be written. A picture too large to read (picture.hpp) is summed up
+// cannot be written. A picture too large to read (summary.hpp) is summed up
 // instead, saying so on `err`, but with --full; an input without a trace
 // line is said on `err`. Returns the process's exit status: 0 when drawn, 1
 // when not, 2 for a command line it does not take.

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "english_words.hpp"
-#include "picture.hpp"
+#include "page.hpp"
 #include "text.hpp"
 #include "trace.hpp"
+#include "xml.hpp"
 
 namespace {
 
