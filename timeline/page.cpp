@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "page_files.hpp"
 #include "svg.hpp"
 #include "text.hpp"
 #include "xml.hpp"
@@ -102,68 +103,6 @@ void navigation(Xml& html, const PageParts& parts) {
   html.close().text("\n");
 }
 
-// The page's style: the run fills the window, the trace, the program and the
-// timeline each scrolling in a box of their own, so that the three lines lit
-// together are in sight together; a trace line wraps, so that its English is
-// in sight too. In a window as wide as a projector's, the reading stands at
-// the left; in a narrow one, above the run.
-constexpr char kStyle[] =
-    "body{font-family:sans-serif;margin:0}nav a{margin-right:2em}"
-    "pre{background:#f6f6f6;padding:.5em 1em;overflow:auto}"
-    ".reading{padding:0 1.5em}"
-    ".stage{display:grid;gap:.5em;padding:.5em;height:100vh;box-sizing:border-box;"
-    "grid-template-rows:repeat(3,minmax(0,1fr))}"
-    ".stage section{overflow:auto;border:1px solid #ddd;padding:0 .5em;min-width:0}"
-    ".stage pre{margin:0}"
-    "@media (min-width:60em){.book{display:grid;grid-template-columns:minmax(16em,24em) "
-    "minmax(0,1fr);grid-template-rows:100vh}.reading{overflow:auto}"
-    ".stage{height:auto;min-height:0;grid-template-columns:minmax(0,1fr) minmax(0,1fr);"
-    "grid-template-rows:minmax(0,1fr) minmax(0,1fr)}#timeline{grid-column:1/3}}"
-    "#trace table{border-collapse:collapse;width:100%}#trace td{padding:0 1em 0 0;"
-    "font-family:monospace;white-space:pre-wrap;overflow-wrap:anywhere;vertical-align:top}"
-    "#trace td.english{color:#555}#trace tr{cursor:pointer}"
-    "#trace tr.current,#source .current{background:#fe9}"
-    "#source .number{display:inline-block;width:3em;color:#888;user-select:none}"
-    "#timeline svg.timeline{max-width:none}";
-
-constexpr char kScript[] =
-    R"~(// Steps through the run: the line of the trace, the line of the program that
-// caused it, and its mark on the timeline (for a String line, its statement's
-// counts), highlighted together, each scrolled into sight in its box.
-const steps = [...document.querySelectorAll('#trace tr')];
-let step = -1;
-function show(next) {
-  if (next < 0 || next >= steps.length) return;
-  document.querySelectorAll('.current').forEach(e => e.classList.remove('current'));
-  step = next;
-  const row = steps[step];
-  const lit = [row];
-  const event = row.dataset.event;
-  if (event !== undefined) {
-    lit.push(...document.querySelectorAll(
-        '#timeline [data-event="' + event + '"], #timeline [data-events~="' + event + '"]'));
-  }
-  const source = document.getElementById('source-' + row.dataset.source);
-  if (row.dataset.source !== undefined && source) lit.push(source);
-  lit.forEach(e => e.classList.add('current'));
-  document.querySelector('.stage').scrollIntoView({block: 'nearest'});
-  lit.forEach(e => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
-}
-steps.forEach((row, k) => row.addEventListener('click', () => show(k)));
-document.addEventListener('keydown', e => {
-  if (e.key === 'ArrowRight') show(step + 1);
-  if (e.key === 'ArrowLeft') show(step - 1);
-});
-// Says on the page whether its timeline was laid out, for a reader who checks.
-window.addEventListener('load', () => {
-  const svg = document.querySelector('#timeline svg');
-  const box = svg ? svg.getBBox() : {width: 0, height: 0};
-  const rows = svg ? svg.querySelectorAll('g.row').length : 0;
-  document.body.dataset.timeline = (box.width > 0 && box.height > 0 ? 'drawn' : 'empty') +
-      ', ' + rows + ' rows';
-});
-)~";
-
 // The reading: the explanation of the run, and what valgrind reports.
 void reading(Xml& html, const PageParts& parts, const std::string& title) {
   html.open("div").attribute("class", "reading").text("\n");
@@ -241,7 +180,12 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
   html.markup("<!DOCTYPE html>\n").open("html").attribute("lang", "en").text("\n");
   html.open("head").text("\n").openVoid("meta").attribute("charset", "utf-8").text("\n");
   html.open("title").text(title).close().text("\n");
-  html.open("style").text("\n").markup(kStyle).text("\n").close().text("\n");
+  // The run fills the window, the trace, the program and the timeline each
+  // scrolling in a box of their own, so that the three lines lit together are
+  // in sight together; a trace line wraps, so that its English is in sight
+  // too. In a window as wide as a projector's, the reading stands at the
+  // left; in a narrow one, above the run (page.css).
+  html.open("style").text("\n").markup(kPageStyle).text("\n").close().text("\n");
   html.close().text("\n").open("body").text("\n");
   html.open("div").attribute("class", "book").text("\n");
   reading(html, parts, title);
@@ -256,7 +200,8 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
     html.add(svgPicture(run, sources));
   }
   html.close().text("\n").close().text("\n").close().text("\n");
-  html.open("script").text("\n").markup(kScript).close().text("\n");
+  // Stepping through the run, with the keys or a click (page.js).
+  html.open("script").text("\n").markup(kPageScript).close().text("\n");
   html.close().text("\n").close().text("\n");
   return html.str();
 }
