@@ -1,8 +1,7 @@
 #include "page.hpp"
 
 #include <algorithm>
-#include <string_view>
-#include <vector>
+#include <regex>
 
 #include "page_files.hpp"
 #include "svg.hpp"
@@ -172,14 +171,28 @@ void source(Xml& html, const PageParts& parts) {
   html.close().close().text("\n").close().text("\n");
 }
 
+// The start of a page, up to its style: its language, charset and title.
+void head(Xml& html, const std::string& title) {
+  html.markup("<!DOCTYPE html>\n").open("html").attribute("lang", "en").text("\n");
+  html.open("head").text("\n").openVoid("meta").attribute("charset", "utf-8").text("\n");
+  html.open("title").text(title).close().text("\n");
+}
+
+// What a step teaches, as the index shows it: its links as their text, but
+// a link within the docs' own page, " ([below](#...))", which says nothing
+// here, left out; its `code` as code.
+void teaching(Xml& html, const std::string& markdown) {
+  static const std::regex within(R"( \(\[[^\]]*\]\(#[^)]*\)\))");
+  static const std::regex link(R"(\[([^\]]*)\]\([^)]*\))");
+  prose(html, std::regex_replace(std::regex_replace(cleaned(markdown), within, ""), link, "$1"));
+}
+
 }  // namespace
 
 std::string pageOf(const Run& run, const PageParts& parts, const Sources& sources) {
   const std::string title = cleaned(parts.title);
   Xml html;
-  html.markup("<!DOCTYPE html>\n").open("html").attribute("lang", "en").text("\n");
-  html.open("head").text("\n").openVoid("meta").attribute("charset", "utf-8").text("\n");
-  html.open("title").text(title).close().text("\n");
+  head(html, title);
   // The run fills the window, the trace, the program and the timeline each
   // scrolling in a box of their own, so that the three lines lit together are
   // in sight together; a trace line wraps, so that its English is in sight
@@ -204,6 +217,91 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
   html.open("script").text("\n").markup(kPageScript).close().text("\n");
   html.close().text("\n").close().text("\n");
   return html.str();
+}
+
+std::vector<Step> lectureOf(std::string_view markdown) {
+  static const std::regex row(
+      R"(\| ([0-9]+) \| \[`([A-Za-z0-9_]+)`\]\(\.\./lessons/[^|]*\|[^|]*\| (.*) \|)");
+  std::vector<Step> steps;
+  while (!markdown.empty()) {
+    const std::size_t end = markdown.find('\n');
+    std::string line(markdown.substr(0, end));
+    markdown = end == std::string_view::npos ? std::string_view() : markdown.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    std::smatch found;
+    if (std::regex_match(line, found, row)) {
+      steps.push_back({found[1], found[2], found[3]});
+    }
+  }
+  return steps;
+}
+
+std::vector<BookFile> bookOf(const std::vector<Step>& lecture, const std::vector<Lesson>& lessons,
+                             const std::vector<LeftOut>& leftOut, const Sources& sources) {
+  // The lessons in the lecture's order, each with its step, where it has one;
+  // then those that the lecture does not name.
+  std::vector<std::pair<const Lesson*, const Step*>> order;
+  const auto placed = [&](const Lesson& lesson) {
+    return std::any_of(order.begin(), order.end(),
+                       [&](const auto& entry) { return entry.first == &lesson; });
+  };
+  for (const Step& step : lecture) {
+    for (const Lesson& lesson : lessons) {
+      if (lesson.name == step.lesson && !placed(lesson)) {
+        order.emplace_back(&lesson, &step);
+      }
+    }
+  }
+  for (const Lesson& lesson : lessons) {
+    if (!placed(lesson)) {
+      order.emplace_back(&lesson, nullptr);
+    }
+  }
+
+  std::vector<BookFile> book;
+  Xml entries;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const auto& [lesson, step] = order[k];
+    PageParts parts = lesson->parts;
+    parts.title = step != nullptr ? "Step " + step->number + ": " + lesson->name : lesson->name;
+    parts.previous = k > 0 ? order[k - 1].first->name + ".html" : "";
+    parts.next = k + 1 < order.size() ? order[k + 1].first->name + ".html" : "";
+    parts.index = "index.html";
+    book.push_back({lesson->name + ".html", pageOf(lesson->run, parts, sources)});
+    entries.open("li").open("a").attribute("href", lesson->name + ".html").text(parts.title);
+    entries.close().text(": ");
+    teaching(entries, step != nullptr ? step->teaches : "");
+    entries.close().text("\n");
+  }
+
+  Xml index;
+  head(index, "counted-string: the lessons");
+  index.close().text("\n").open("body").text("\n");
+  index.open("h1").text("counted-string: the lessons").close().text("\n");
+  index.open("p")
+      .text("In the order of a lecture on value semantics, each lesson with what it teaches.")
+      .close()
+      .text("\n");
+  index.open("ul").text("\n").add(entries).close().text("\n");
+  // The lessons left out, a sentence for each reason, as "Left out of this
+  // build, as valgrind was not found: <span>dangling</span>."
+  if (!leftOut.empty()) {
+    index.open("p").attribute("id", "left-out");
+    for (std::size_t k = 0; k < leftOut.size(); ++k) {
+      const std::string& why = leftOut[k].why;
+      const bool first = k == 0 || leftOut[k - 1].why != why;
+      const bool last = k + 1 == leftOut.size() || leftOut[k + 1].why != why;
+      index.text(first ? std::string(k == 0 ? "" : " ") + "Left out of this build, as " + why + ": "
+                       : ", ");
+      index.open("span").text(leftOut[k].lesson).close().text(last ? "." : "");
+    }
+    index.close().text("\n");
+  }
+  index.close().text("\n").close().text("\n");
+  book.push_back({"index.html", index.str()});
+  return book;
 }
 
 }  // namespace timeline
