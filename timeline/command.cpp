@@ -1,5 +1,6 @@
 #include "command.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -206,6 +207,40 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
   return "";
 }
 
+// The values of an option that takes two, or null for any other.
+const char* pairOf(std::string_view arg) {
+  return arg == "--book"       ? "its LECTURE and FOLDER"
+         : arg == "--lesson"   ? "its SOURCE and TRACE"
+         : arg == "--left-out" ? "its LESSON and WHY"
+                               : nullptr;
+}
+
+// Takes an option that takes two values, `first` and `second`, into
+// `options`.
+void paired(std::string_view arg, const char* first, const char* second, Options& options) {
+  if (arg == "--book") {
+    options.lecture = first;
+    options.book = second;
+  } else if (arg == "--lesson") {
+    options.lessons.push_back({first, second});
+  } else {
+    options.leftOut.push_back({first, second});
+  }
+}
+
+// What `options` ask for that does not go together, or "".
+std::string clash(const Options& options) {
+  const bool picture =
+      options.text || options.full || options.reading.partial || !options.strings.empty();
+  if (options.book != nullptr && picture) {
+    return "a picture's option with --book, which draws each run whole";
+  }
+  if (options.book == nullptr && (!options.lessons.empty() || !options.leftOut.empty())) {
+    return "a book's option without --book";
+  }
+  return "";
+}
+
 // Reads the command line into `options`: what it holds that is wrong, or "".
 std::string parsed(int argc, const char* const* argv, Options& options) {
   for (int k = 1; k < argc; ++k) {
@@ -219,22 +254,12 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
     if (flag(arg, options)) {
       continue;
     }
-    if (arg == "--book" || arg == "--lesson" || arg == "--left-out") {
+    if (const char* const values = pairOf(arg)) {
       if (k + 2 >= argc) {
-        return std::string(arg) + (arg == "--book"     ? " without its LECTURE and FOLDER"
-                                   : arg == "--lesson" ? " without its SOURCE and TRACE"
-                                                       : " without its LESSON and WHY");
+        return std::string(arg) + " without " + values;
       }
-      const char* const first = argv[++k];
-      const char* const second = argv[++k];
-      if (arg == "--book") {
-        options.lecture = first;
-        options.book = second;
-      } else if (arg == "--lesson") {
-        options.lessons.push_back({first, second});
-      } else {
-        options.leftOut.push_back({first, second});
-      }
+      paired(arg, argv[k + 1], argv[k + 2], options);
+      k += 2;
       continue;
     }
     bool known = false;
@@ -250,15 +275,7 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
     }
     ++k;
   }
-  const bool picture =
-      options.text || options.full || options.reading.partial || !options.strings.empty();
-  if (options.book != nullptr && picture) {
-    return "a picture's option with --book, which draws each run whole";
-  }
-  if (options.book == nullptr && (!options.lessons.empty() || !options.leftOut.empty())) {
-    return "a book's option without --book";
-  }
-  return "";
+  return clash(options);
 }
 
 // The picture of `trace` that `options` ask for, having said on `err` what
@@ -322,12 +339,10 @@ bool bookWritten(const Options& options, std::FILE* err) {
     }
   }
   const Sources sources = options.folder != nullptr ? Sources(options.folder) : Sources();
-  for (const BookFile& file : bookOf(lectureOf(lecture), lessons, options.leftOut, sources)) {
-    if (!fileWritten(std::string(options.book) + "/" + file.name, file.text, err)) {
-      return false;
-    }
-  }
-  return true;
+  const std::vector<BookFile> book = bookOf(lectureOf(lecture), lessons, options.leftOut, sources);
+  return std::all_of(book.begin(), book.end(), [&](const BookFile& file) {
+    return fileWritten(std::string(options.book) + "/" + file.name, file.text, err);
+  });
 }
 
 // Writes `text` on `out`, or says why it could not.

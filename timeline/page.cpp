@@ -238,14 +238,18 @@ std::vector<Step> lectureOf(std::string_view markdown) {
   return steps;
 }
 
-std::vector<BookFile> bookOf(const std::vector<Step>& lecture, const std::vector<Lesson>& lessons,
-                             const std::vector<LeftOut>& leftOut, const Sources& sources) {
-  // The lessons in the lecture's order, each with its step, where it has one;
-  // then those that the lecture does not name.
-  std::vector<std::pair<const Lesson*, const Step*>> order;
+namespace {
+
+// A lesson of the book, and its step, where the lecture names it.
+using Placed = std::pair<const Lesson*, const Step*>;
+
+// The lessons in the lecture's order, each with its step; then those that
+// the lecture does not name, in the order given.
+std::vector<Placed> orderOf(const std::vector<Step>& lecture, const std::vector<Lesson>& lessons) {
+  std::vector<Placed> order;
   const auto placed = [&](const Lesson& lesson) {
     return std::any_of(order.begin(), order.end(),
-                       [&](const auto& entry) { return entry.first == &lesson; });
+                       [&](const Placed& entry) { return entry.first == &lesson; });
   };
   for (const Step& step : lecture) {
     for (const Lesson& lesson : lessons) {
@@ -259,7 +263,48 @@ std::vector<BookFile> bookOf(const std::vector<Step>& lecture, const std::vector
       order.emplace_back(&lesson, nullptr);
     }
   }
+  return order;
+}
 
+// The lessons left out, a sentence for each reason, as "Left out of this
+// build, as valgrind was not found: <span>dangling</span>."
+void leftOutOf(Xml& html, const std::vector<LeftOut>& leftOut) {
+  html.open("p").attribute("id", "left-out");
+  for (std::size_t k = 0; k < leftOut.size(); ++k) {
+    const std::string& why = leftOut[k].why;
+    const bool first = k == 0 || leftOut[k - 1].why != why;
+    const bool last = k + 1 == leftOut.size() || leftOut[k + 1].why != why;
+    html.text(first ? std::string(k == 0 ? "" : " ") + "Left out of this build, as " + why + ": "
+                    : ", ");
+    html.open("span").text(leftOut[k].lesson).close().text(last ? "." : "");
+  }
+  html.close().text("\n");
+}
+
+// The index: its entries, a link to each page with what it teaches, and the
+// lessons left out.
+std::string indexOf(const Xml& entries, const std::vector<LeftOut>& leftOut) {
+  Xml index;
+  head(index, "counted-string: the lessons");
+  index.close().text("\n").open("body").text("\n");
+  index.open("h1").text("counted-string: the lessons").close().text("\n");
+  index.open("p")
+      .text("In the order of a lecture on value semantics, each lesson with what it teaches.")
+      .close()
+      .text("\n");
+  index.open("ul").text("\n").add(entries).close().text("\n");
+  if (!leftOut.empty()) {
+    leftOutOf(index, leftOut);
+  }
+  index.close().text("\n").close().text("\n");
+  return index.str();
+}
+
+}  // namespace
+
+std::vector<BookFile> bookOf(const std::vector<Step>& lecture, const std::vector<Lesson>& lessons,
+                             const std::vector<LeftOut>& leftOut, const Sources& sources) {
+  const std::vector<Placed> order = orderOf(lecture, lessons);
   std::vector<BookFile> book;
   Xml entries;
   for (std::size_t k = 0; k < order.size(); ++k) {
@@ -275,32 +320,7 @@ std::vector<BookFile> bookOf(const std::vector<Step>& lecture, const std::vector
     teaching(entries, step != nullptr ? step->teaches : "");
     entries.close().text("\n");
   }
-
-  Xml index;
-  head(index, "counted-string: the lessons");
-  index.close().text("\n").open("body").text("\n");
-  index.open("h1").text("counted-string: the lessons").close().text("\n");
-  index.open("p")
-      .text("In the order of a lecture on value semantics, each lesson with what it teaches.")
-      .close()
-      .text("\n");
-  index.open("ul").text("\n").add(entries).close().text("\n");
-  // The lessons left out, a sentence for each reason, as "Left out of this
-  // build, as valgrind was not found: <span>dangling</span>."
-  if (!leftOut.empty()) {
-    index.open("p").attribute("id", "left-out");
-    for (std::size_t k = 0; k < leftOut.size(); ++k) {
-      const std::string& why = leftOut[k].why;
-      const bool first = k == 0 || leftOut[k - 1].why != why;
-      const bool last = k + 1 == leftOut.size() || leftOut[k + 1].why != why;
-      index.text(first ? std::string(k == 0 ? "" : " ") + "Left out of this build, as " + why + ": "
-                       : ", ");
-      index.open("span").text(leftOut[k].lesson).close().text(last ? "." : "");
-    }
-    index.close().text("\n");
-  }
-  index.close().text("\n").close().text("\n");
-  book.push_back({"index.html", index.str()});
+  book.push_back({"index.html", indexOf(entries, leftOut)});
   return book;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,17 +43,17 @@ int pixelsOf(std::string_view text) {
 // Puts labels, in order, each from `x` and `width` wide, on the fewest lines
 // where no two meet: the line of each, from 0.
 std::vector<int> linesFor(const std::vector<std::pair<int, int>>& labels) {
-  std::vector<int> ends;  // each line's right end so far
+  std::vector<int> rights;  // each line's right end so far
   std::vector<int> lines;
   for (const auto& [x, width] : labels) {
     std::size_t line = 0;
-    while (line < ends.size() && ends[line] + kGap > x) {
+    while (line < rights.size() && rights[line] + kGap > x) {
       ++line;
     }
-    if (line == ends.size()) {
-      ends.push_back(0);
+    if (line == rights.size()) {
+      rights.push_back(0);
     }
-    ends[line] = x + width;
+    rights[line] = x + width;
     lines.push_back(static_cast<int>(line));
   }
   return lines;
@@ -539,9 +540,9 @@ Xml textSample(const char* kind, const char* text) {
 // many lines as the picture's width needs.
 void SvgPicture::legend() {
   std::vector<std::pair<Xml, std::string>> items;
-  for (const Op op : kOps) {
-    items.emplace_back(markSample(op), meaningOf(op));
-  }
+  items.reserve(kOps.size() + 8);
+  std::transform(kOps.begin(), kOps.end(), std::back_inserter(items),
+                 [](Op op) { return std::pair(markSample(op), std::string(meaningOf(op))); });
   items.emplace_back(arrowSample("copy"),
                      run_.part ? "copy, from the filled dot; by its mark, the characters it read "
                                  "(2+: at least 2, where the part ends first)"

@@ -39,7 +39,7 @@ void Xml::content() {
   }
 }
 
-Xml& Xml::open(Fixed name) {
+Xml& Xml::open(const Fixed& name) {
   content();
   out_ += '<';
   out_ += name.view();
@@ -48,13 +48,13 @@ Xml& Xml::open(Fixed name) {
   return *this;
 }
 
-Xml& Xml::openVoid(Fixed name) {
+Xml& Xml::openVoid(const Fixed& name) {
   open(name);
   void_ = true;
   return *this;
 }
 
-Xml& Xml::attribute(Fixed name, std::string_view value) {
+Xml& Xml::attribute(const Fixed& name, std::string_view value) {
   if (!starting_) {
     throw std::logic_error("an attribute after its element's start tag");
   }
@@ -72,7 +72,7 @@ Xml& Xml::text(std::string_view text) {
   return *this;
 }
 
-Xml& Xml::markup(Fixed markup) {
+Xml& Xml::markup(const Fixed& markup) {
   content();
   out_ += markup.view();
   return *this;

@@ -22,8 +22,9 @@ std::string escaped(std::string_view text);
 // run time cannot be one.
 class Fixed {
  public:
+  // A literal is one as it stands, so the conversion is implicit.
   template <std::size_t N>
-  constexpr Fixed(const char (&text)[N])  // NOLINT(google-explicit-constructor): a literal is one
+  constexpr Fixed(const char (&text)[N])  // cppcheck-suppress noExplicitConstructor
       : text_(text, N - 1) {}
   [[nodiscard]] constexpr std::string_view view() const { return text_; }
 
@@ -37,22 +38,22 @@ class Fixed {
 class Xml {
  public:
   // Starts the element `name`; its attributes may follow.
-  Xml& open(Fixed name);
+  Xml& open(const Fixed& name);
   // Starts an HTML element that has no end tag, as meta; its attributes may
   // follow, and what comes after them is its parent's.
-  Xml& openVoid(Fixed name);
+  Xml& openVoid(const Fixed& name);
   // An attribute of the element just started, name="value", its value
   // escaped; a number's value is its digits.
-  Xml& attribute(Fixed name, std::string_view value);
+  Xml& attribute(const Fixed& name, std::string_view value);
   template <class Number, std::enable_if_t<std::is_integral_v<Number>, int> = 0>
-  Xml& attribute(Fixed name, Number value) {
+  Xml& attribute(const Fixed& name, Number value) {
     return attribute(name, std::to_string(value));
   }
   // Text, escaped. Even no text ends the start tag before it, so that its
   // element is closed with an end tag.
   Xml& text(std::string_view text);
   // The program's own markup, as it is: a style sheet, a script, an entity.
-  Xml& markup(Fixed markup);
+  Xml& markup(const Fixed& markup);
   // All that another writer wrote, every element of it closed.
   Xml& add(const Xml& part);
   // Closes the element opened last: "/>" where nothing came after its

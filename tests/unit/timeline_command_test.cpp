@@ -54,43 +54,49 @@ Ran run(std::vector<const char*> args, const std::string& trace) {
   return ran;
 }
 
-// A book's files in a folder of the test's own: a lecture of one step, a
-// lesson's source, its trace, its transcript and its checker's report; and
-// the book's folder.
+void writeFile(const std::string& name, const std::string& text) {
+  std::FILE* const file = std::fopen(name.c_str(), "wb");
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+std::string readFile(const std::string& name) {
+  std::FILE* const file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr) {
+    return "";
+  }
+  std::string text = contents(file);
+  std::fclose(file);
+  return text;
+}
+
+// A book's files: a lecture of one step, a lesson's source, its trace, its
+// transcript and its checker's report; and the book's folder.
 struct Book {
-  explicit Book(const std::string& run = "构造函数 #1\n") {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(folder);
-    write(lecture, "| 7 | [`lesson`](../lessons/lesson.cpp) | | all |\n");
-    write(source, "int main() {}\n");
-    write(trace, run);
-    write(notes, "It explains.\n\n  $ lesson\n");
-    write(report, "==1== all is well\n");
-  }
-  static void write(const std::string& name, const std::string& text) {
-    std::FILE* const file = std::fopen(name.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-  }
-  static std::string read(const std::string& name) {
-    std::FILE* const file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) {
-      return "";
-    }
-    std::string text = contents(file);
-    std::fclose(file);
-    return text;
-  }
-  // A folder for each test, which may run beside the others.
-  std::string root = ::testing::TempDir() + "timeline-book-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::string lecture = root + "/lecture.md";
-  std::string source = root + "/lesson.cpp";
-  std::string trace = root + "/lesson.trace";
-  std::string notes = root + "/lesson.t";
-  std::string report = root + "/lesson.report";
-  std::string folder = root + "/book";
+  std::string lecture;
+  std::string source;
+  std::string trace;
+  std::string notes;
+  std::string report;
+  std::string folder;
 };
+
+// A book's files, in a folder of the test's own, since tests may run side by
+// side; its lesson's run traced as `run`.
+Book bookFiles(const std::string& run = "构造函数 #1\n") {
+  const std::string root = ::testing::TempDir() + "timeline-book-" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  Book book{root + "/lecture.md", root + "/lesson.cpp",    root + "/lesson.trace",
+            root + "/lesson.t",   root + "/lesson.report", root + "/book"};
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(book.folder);
+  writeFile(book.lecture, "| 7 | [`lesson`](../lessons/lesson.cpp) | | all |\n");
+  writeFile(book.source, "int main() {}\n");
+  writeFile(book.trace, run);
+  writeFile(book.notes, "It explains.\n\n  $ lesson\n");
+  writeFile(book.report, "==1== all is well\n");
+  return book;
+}
 
 TEST(TimelineCommand, DrawsWhatItReads) {
   const Ran ran = run({"--text"}, "构造函数 #1\n");
@@ -172,7 +178,7 @@ TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
             "counted-string-timeline: cannot write the picture on standard output: No space left "
             "on device\n");
 
-  const Book book;
+  const Book book = bookFiles();
   const Ran noSource = run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson",
                             "/no/such/source.cpp", book.trace.c_str()},
                            "");
@@ -190,7 +196,7 @@ TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
 }
 
 TEST(TimelineCommand, WritesABookOfItsLessons) {
-  const Book book;
+  const Book book = bookFiles();
   const Ran ran = run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson",
                        book.source.c_str(), book.trace.c_str(), "--notes", book.notes.c_str(),
                        "--report", book.report.c_str(), "--left-out", "other", "the reason"},
@@ -198,13 +204,13 @@ TEST(TimelineCommand, WritesABookOfItsLessons) {
   EXPECT_EQ(ran.status, 0) << ran.err;
   EXPECT_EQ(ran.out, "");
   EXPECT_EQ(ran.err, "");
-  const std::string page = Book::read(book.folder + "/lesson.html");
+  const std::string page = readFile(book.folder + "/lesson.html");
   EXPECT_NE(page.find("<h1>Step 7: lesson</h1>"), std::string::npos) << page;
   EXPECT_NE(page.find("<p>It explains.</p>"), std::string::npos);
   EXPECT_NE(page.find("<pre>==1== all is well\n</pre>"), std::string::npos);
   EXPECT_NE(page.find(">int main() {}</span>"), std::string::npos);
   EXPECT_NE(page.find("<td>构造函数 #1</td>"), std::string::npos);
-  const std::string index = Book::read(book.folder + "/index.html");
+  const std::string index = readFile(book.folder + "/index.html");
   EXPECT_NE(index.find("<li><a href=\"lesson.html\">Step 7: lesson</a>: all</li>"),
             std::string::npos)
       << index;
@@ -212,7 +218,7 @@ TEST(TimelineCommand, WritesABookOfItsLessons) {
 }
 
 TEST(TimelineCommand, NamesATraceItCannotDrawInABook) {
-  const Book book("析构函数 #3\n");
+  const Book book = bookFiles("析构函数 #3\n");
   const Ran ran = run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson",
                        book.source.c_str(), book.trace.c_str()},
                       "");
