@@ -1,5 +1,6 @@
 #include "command.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -11,8 +12,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
-#include "picture.hpp"
+#include "page.hpp"
+#include "select.hpp"
+#include "sources.hpp"
+#include "summary.hpp"
+#include "svg.hpp"
+#include "text_picture.hpp"
 #include "trace.hpp"
 
 namespace timeline {
@@ -34,25 +41,24 @@ void say(std::FILE* err, const std::string& message) {
   std::fprintf(err, "%s: %s\n", kProgram, message.c_str());
 }
 
-}  // namespace
-
-namespace {
-
 constexpr const char* kUsage =
     "usage: counted-string-timeline [--text] [OPTION...] < TRACE\n"
-    "       counted-string-timeline --page TITLE SOURCE [PAGE OPTION...] [OPTION...] < TRACE\n"
-    "Draws the run whose trace it reads on standard input: an SVG picture, the\n"
-    "picture as text (--text), or a page of a lesson book (--page) with the\n"
-    "lesson's TITLE and its program's SOURCE file.\n"
+    "       counted-string-timeline --book LECTURE FOLDER [--source FOLDER] [BOOK OPTION...]\n"
+    "Draws the run whose trace it reads on standard input: an SVG picture, or the\n"
+    "picture as text (--text). With --book, writes a lesson book into FOLDER: a\n"
+    "page for each lesson, in the order of the lecture's table in LECTURE, and\n"
+    "index.html.\n"
     "  --source FOLDER  the folder of the program's sources, for the lines its trace names\n"
     "  --lines FROM-TO  only the trace's lines FROM to TO (FROM-: to its end), as a part\n"
     "  --strings LIST   only these strings, as 3,5-9, and the arrows between them\n"
     "  --partial        a part of a trace, cut or cropped: its strings may come from before it\n"
     "  --full           the whole picture, however large: else a large one is summed up\n"
-    "  --notes FILE     (a page) the transcript whose prose explains the run\n"
-    "  --report FILE    (a page) what a checker, such as valgrind, reported of the run\n"
-    "  --previous PAGE, --next PAGE, --index PAGE   (a page) the book's other pages\n"
-    "  --help           this, on standard output\n";
+    "  --help           this, on standard output\n"
+    "Book options:\n"
+    "  --lesson SOURCE TRACE    a lesson: its program's SOURCE file, and the TRACE of its run\n"
+    "  --notes FILE     the transcript whose prose explains the run of the lesson before it\n"
+    "  --report FILE    what a checker, such as valgrind, reported of that run\n"
+    "  --left-out LESSON WHY    a lesson the build left out, and why\n";
 
 // The whole numbers of `text` from its start, `a-b` or `a`, and where the
 // one after a dash is left out, `open` (--lines FROM-).
@@ -117,16 +123,38 @@ bool fileText(const char* name, std::string& text, std::FILE* err) {
   return whole;
 }
 
+// Writes `text` into the file `name`, or says why it could not.
+bool fileWritten(const std::string& name, const std::string& text, std::FILE* err) {
+  std::FILE* const file = std::fopen(name.c_str(), "wb");
+  bool whole = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  int error = errno;
+  if (file != nullptr && std::fclose(file) != 0 && whole) {
+    whole = false;
+    error = errno;
+  }
+  if (!whole) {
+    say(err, "cannot write " + name + ": " + std::strerror(error));
+  }
+  return whole;
+}
+
+// A lesson of a book, as the command line names its files.
+struct LessonFiles {
+  const char* source = nullptr;
+  const char* trace = nullptr;
+  const char* notes = nullptr;
+  const char* report = nullptr;
+};
+
 // What the command line asks for.
 struct Options {
   bool help = false;
   bool text = false;
   bool full = false;
-  bool page = false;
-  PageParts parts;
-  const char* sourceFile = nullptr;
-  const char* notesFile = nullptr;
-  const char* reportFile = nullptr;
+  const char* lecture = nullptr;  // and a book's folder, with --book
+  const char* book = nullptr;
+  std::vector<LessonFiles> lessons;
+  std::vector<LeftOut> leftOut;
   const char* folder = nullptr;
   Reading reading;
   std::set<std::uint64_t> strings;
@@ -168,18 +196,47 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
              "', where numbers and ranges are wanted, as 3,5-9, a range of at most " +
              std::to_string(kStringsInARange) + " strings";
     }
-  } else if (arg == "--notes") {
-    options.notesFile = value;
-  } else if (arg == "--report") {
-    options.reportFile = value;
-  } else if (arg == "--previous") {
-    options.parts.previous = value;
-  } else if (arg == "--next") {
-    options.parts.next = value;
-  } else if (arg == "--index") {
-    options.parts.index = value;
+  } else if (arg == "--notes" || arg == "--report") {
+    if (options.lessons.empty()) {
+      return std::string(arg) + " before any --lesson";
+    }
+    (arg == "--notes" ? options.lessons.back().notes : options.lessons.back().report) = value;
   } else {
     known = false;
+  }
+  return "";
+}
+
+// The values of an option that takes two, or null for any other.
+const char* pairOf(std::string_view arg) {
+  return arg == "--book"       ? "its LECTURE and FOLDER"
+         : arg == "--lesson"   ? "its SOURCE and TRACE"
+         : arg == "--left-out" ? "its LESSON and WHY"
+                               : nullptr;
+}
+
+// Takes an option that takes two values, `first` and `second`, into
+// `options`.
+void paired(std::string_view arg, const char* first, const char* second, Options& options) {
+  if (arg == "--book") {
+    options.lecture = first;
+    options.book = second;
+  } else if (arg == "--lesson") {
+    options.lessons.push_back({first, second});
+  } else {
+    options.leftOut.push_back({first, second});
+  }
+}
+
+// What `options` ask for that does not go together, or "".
+std::string clash(const Options& options) {
+  const bool picture =
+      options.text || options.full || options.reading.partial || !options.strings.empty();
+  if (options.book != nullptr && picture) {
+    return "a picture's option with --book, which draws each run whole";
+  }
+  if (options.book == nullptr && (!options.lessons.empty() || !options.leftOut.empty())) {
+    return "a book's option without --book";
   }
   return "";
 }
@@ -197,14 +254,12 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
     if (flag(arg, options)) {
       continue;
     }
-    if (arg == "--page") {
+    if (const char* const values = pairOf(arg)) {
       if (k + 2 >= argc) {
-        return "--page without its TITLE and SOURCE";
+        return std::string(arg) + " without " + values;
       }
-      options.page = true;
-      options.parts.title = argv[++k];
-      options.sourceFile = argv[++k];
-      options.parts.sourceName = options.sourceFile;
+      paired(arg, argv[k + 1], argv[k + 2], options);
+      k += 2;
       continue;
     }
     bool known = false;
@@ -220,22 +275,13 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
     }
     ++k;
   }
-  if (options.page && options.text) {
-    return "both --page and --text: a page holds its own picture";
-  }
-  if (!options.page && (options.notesFile != nullptr || options.reportFile != nullptr ||
-                        !options.parts.previous.empty() || !options.parts.next.empty() ||
-                        !options.parts.index.empty())) {
-    return "a page's option without --page";
-  }
-  return "";
+  return clash(options);
 }
 
 // The picture of `trace` that `options` ask for, having said on `err` what
 // the reader should know; throws where the trace cannot be drawn.
 std::string pictureOf(const Options& options, const std::string& trace, std::FILE* err) {
-  Reading reading = options.reading;
-  reading.lines = options.page;
+  const Reading& reading = options.reading;
   Run run = read(trace, reading);
   if (reading.first > run.length) {
     throw std::runtime_error("--lines asks for lines from " + std::to_string(reading.first) +
@@ -251,17 +297,52 @@ std::string pictureOf(const Options& options, const std::string& trace, std::FIL
     }
   }
   const Sources sources = options.folder != nullptr ? Sources(options.folder) : Sources();
-  const std::string large = options.page || options.full ? "" : tooLarge(run, options.text);
+  const std::string large = options.full ? "" : tooLarge(run, options.text);
   if (!large.empty()) {
     say(err, "the picture would be too large to read (" + large +
                  "), so this is a summary of the run: draw a part of it with --lines FROM-TO "
                  "or --strings LIST, or all of it with --full");
     return options.text ? summaryTextOf(run) : summarySvgOf(run);
   }
-  if (options.text) {
-    return textOf(run);
+  return options.text ? textPictureOf(run) : svgOf(run, sources);
+}
+
+// Writes the book that `options` ask for, having said on `err` what went
+// wrong, if anything: a file it cannot read or write, or a trace it cannot
+// draw, named.
+bool bookWritten(const Options& options, std::FILE* err) {
+  std::string lecture;
+  if (!fileText(options.lecture, lecture, err)) {
+    return false;
   }
-  return options.page ? pageOf(run, options.parts, sources) : svgOf(run, sources);
+  std::vector<Lesson> lessons;
+  for (const LessonFiles& files : options.lessons) {
+    const std::string_view source = files.source;
+    const std::size_t slash = source.find_last_of("/\\");
+    const std::string_view name = source.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    Lesson& lesson = lessons.emplace_back();
+    lesson.name = name.substr(0, name.rfind('.'));
+    lesson.parts.sourceName = files.source;
+    std::string trace;
+    if (!fileText(files.source, lesson.parts.source, err) || !fileText(files.trace, trace, err) ||
+        (files.notes != nullptr && !fileText(files.notes, lesson.parts.notes, err)) ||
+        (files.report != nullptr && !fileText(files.report, lesson.parts.report, err))) {
+      return false;
+    }
+    Reading reading;
+    reading.lines = true;
+    try {
+      lesson.run = read(trace, reading);
+    } catch (const std::exception& failure) {
+      say(err, std::string(files.trace) + ": " + failure.what());
+      return false;
+    }
+  }
+  const Sources sources = options.folder != nullptr ? Sources(options.folder) : Sources();
+  const std::vector<BookFile> book = bookOf(lectureOf(lecture), lessons, options.leftOut, sources);
+  return std::all_of(book.begin(), book.end(), [&](const BookFile& file) {
+    return fileWritten(std::string(options.book) + "/" + file.name, file.text, err);
+  });
 }
 
 // Writes `text` on `out`, or says why it could not.
@@ -286,12 +367,8 @@ int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
     std::fputs(kUsage, err);
     return 2;
   }
-  if (options.page &&
-      (!fileText(options.sourceFile, options.parts.source, err) ||
-       (options.notesFile != nullptr && !fileText(options.notesFile, options.parts.notes, err)) ||
-       (options.reportFile != nullptr &&
-        !fileText(options.reportFile, options.parts.report, err)))) {
-    return EXIT_FAILURE;
+  if (options.book != nullptr) {
+    return bookWritten(options, err) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   std::string trace;
   if (!readAll(in, trace)) {

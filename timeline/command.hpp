@@ -6,15 +6,19 @@
 // usage, which a command line it does not take prints:
 //
 //   counted-string-timeline [--text] [OPTION...] < TRACE
-//   counted-string-timeline --page TITLE SOURCE [PAGE OPTION...] [OPTION...] < TRACE
+//   counted-string-timeline --book LECTURE FOLDER [--source FOLDER] [BOOK OPTION...]
 //
 // Reads a trace from `in` and writes its picture to `out`. A trace line that
 // no picture can place is reported on `err` with its line number, and
 // nothing is drawn; so is a trace that cannot be read, or a picture that
-// cannot be written. A picture too large to read (picture.hpp) is summed up
+// cannot be written. A picture too large to read (summary.hpp) is summed up
 // instead, saying so on `err`, but with --full; an input without a trace
-// line is said on `err`. Returns the process's exit status: 0 when drawn, 1
-// when not, 2 for a command line it does not take.
+// line is said on `err`. With --book, it reads no trace from `in`, but the
+// lecture and the lessons' files that its command line names, and writes
+// the book (page.hpp) into FOLDER; a file it cannot read or write, or a
+// trace it cannot draw, is named on `err`, and the book is left unfinished.
+// Returns the process's exit status: 0 when drawn, 1 when not, 2 for a
+// command line it does not take.
 
 #include <cstdio>
 

@@ -1,5 +1,7 @@
 #include "ops.hpp"
 
+#include "text.hpp"
+
 namespace timeline {
 
 char markOf(Op op) {
@@ -52,6 +54,33 @@ const char* meaningOf(Op op) {
       return "end";
   }
   return "";
+}
+
+std::string countsText(const std::map<Op, std::size_t>& counts) {
+  std::string out;
+  for (const Op op : kOps) {
+    const auto found = counts.find(op);
+    if (found != counts.end()) {
+      out += (out.empty() ? "" : " ") + std::string(1, markOf(op)) + std::to_string(found->second);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> legendLines(std::size_t columns) {
+  std::vector<std::string> lines;
+  std::string line = "marks:";
+  for (const Op op : kOps) {
+    const std::string item = std::string(" ") + markOf(op) + " " + meaningOf(op) + ",";
+    if (columnsOf(line + item) > columns) {
+      lines.push_back(line);
+      line = "      ";
+    }
+    line += item;
+  }
+  line.pop_back();  // the last comma
+  lines.push_back(line);
+  return lines;
 }
 
 }  // namespace timeline

@@ -1,11 +1,12 @@
-// A page of a lesson book, standing alone, offline.
-#include <algorithm>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "page.hpp"
 
-#include "picture.hpp"
+#include <algorithm>
+#include <regex>
+
+#include "page_files.hpp"
+#include "svg.hpp"
 #include "text.hpp"
+#include "xml.hpp"
 
 namespace timeline {
 namespace {
@@ -33,26 +34,24 @@ std::string nameOf(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// Markdown's `code` as HTML, the rest escaped.
-std::string prose(std::string_view text) {
-  std::string out;
-  bool code = false;
-  for (const char c : text) {
-    if (c == '`') {
-      out += code ? "</code>" : "<code>";
-      code = !code;
+// Markdown's `code` as HTML, the rest as text.
+void prose(Xml& html, std::string_view text) {
+  for (bool code = false; !text.empty(); code = !code) {
+    const std::size_t tick = text.find('`');
+    if (code) {
+      html.open("code").text(text.substr(0, tick)).close();
     } else {
-      out += escaped(std::string_view(&c, 1));
+      html.text(text.substr(0, tick));
     }
+    text = tick == std::string_view::npos ? std::string_view() : text.substr(tick + 1);
   }
-  return out + (code ? "</code>" : "");
 }
 
 // The explanation of a transcript: its prose, the lines that are neither a
 // command nor its output, a paragraph for each run of them; but for the
 // paragraph that introduces the transcript's own timeline, as text, which
 // the page shows as its picture.
-std::string notesOf(std::string_view transcript) {
+void notes(Xml& html, std::string_view transcript) {
   std::vector<std::string> paragraphs;
   std::string paragraph;
   bool introduces = false;  // the last paragraph comes right before this line
@@ -63,7 +62,7 @@ std::string notesOf(std::string_view transcript) {
     const bool command = line.substr(0, 4) == "  $ ";
     if (line.substr(0, 2) == "  " || line.find_first_not_of(" \t\r") == std::string_view::npos) {
       if (!paragraph.empty()) {
-        paragraphs.push_back("<p>" + prose(paragraph) + "</p>\n");
+        paragraphs.push_back(paragraph);
         paragraph.clear();
         introduces = true;
       }
@@ -76,92 +75,85 @@ std::string notesOf(std::string_view transcript) {
     }
   }
   if (!paragraph.empty()) {
-    paragraphs.push_back("<p>" + prose(paragraph) + "</p>\n");
+    paragraphs.push_back(paragraph);
   }
-  std::string out;
   for (const std::string& kept : paragraphs) {
-    out += kept;
+    html.open("p");
+    prose(html, kept);
+    html.close().text("\n");
   }
-  return out;
 }
 
-std::string link(const std::string& href, const std::string& rel, const std::string& text) {
-  return href.empty()
-             ? ""
-             : "<a rel=\"" + rel + "\" href=\"" + escaped(cleaned(href)) + "\">" + text + "</a>\n";
+// The links to the book's other pages, where it has any.
+void navigation(Xml& html, const PageParts& parts) {
+  if (parts.previous.empty() && parts.next.empty() && parts.index.empty()) {
+    return;
+  }
+  const auto link = [&](const std::string& href, const char* rel, Fixed text) {
+    if (!href.empty()) {
+      html.open("a").attribute("rel", rel).attribute("href", cleaned(href)).markup(text).close();
+      html.text("\n");
+    }
+  };
+  html.open("nav").text("\n");
+  link(parts.previous, "prev", "&larr; previous");
+  link(parts.index, "index", "the lessons");
+  link(parts.next, "next", "next &rarr;");
+  html.close().text("\n");
 }
 
-}  // namespace
-
-std::string pageOf(const Run& run, const PageParts& parts, const Sources& sources) {
-  const std::string title = escaped(cleaned(parts.title));
-  const std::string navigation = parts.previous.empty() && parts.next.empty() && parts.index.empty()
-                                     ? std::string()
-                                     : "<nav>\n" + link(parts.previous, "prev", "&larr; previous") +
-                                           link(parts.index, "index", "the lessons") +
-                                           link(parts.next, "next", "next &rarr;") + "</nav>\n";
-  // The run fills the window: the trace, the program and the timeline each
-  // scroll in a box of their own, so that the three lines lit together are
-  // in sight together; a trace line wraps, so that its English is in sight
-  // too. In a window as wide as a projector's, the reading stands at the
-  // left; in a narrow one, above the run.
-  std::string page =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
-      "</title>\n<style>\n"
-      "body{font-family:sans-serif;margin:0}nav a{margin-right:2em}"
-      "pre{background:#f6f6f6;padding:.5em 1em;overflow:auto}"
-      ".reading{padding:0 1.5em}"
-      ".stage{display:grid;gap:.5em;padding:.5em;height:100vh;box-sizing:border-box;"
-      "grid-template-rows:repeat(3,minmax(0,1fr))}"
-      ".stage section{overflow:auto;border:1px solid #ddd;padding:0 .5em;min-width:0}"
-      ".stage pre{margin:0}"
-      "@media (min-width:60em){.book{display:grid;grid-template-columns:minmax(16em,24em) "
-      "minmax(0,1fr);grid-template-rows:100vh}.reading{overflow:auto}"
-      ".stage{height:auto;min-height:0;grid-template-columns:minmax(0,1fr) minmax(0,1fr);"
-      "grid-template-rows:minmax(0,1fr) minmax(0,1fr)}#timeline{grid-column:1/3}}"
-      "#trace table{border-collapse:collapse;width:100%}#trace td{padding:0 1em 0 0;"
-      "font-family:monospace;white-space:pre-wrap;overflow-wrap:anywhere;vertical-align:top}"
-      "#trace td.english{color:#555}#trace tr{cursor:pointer}"
-      "#trace tr.current,#source .current{background:#fe9}"
-      "#source .number{display:inline-block;width:3em;color:#888;user-select:none}"
-      "#timeline svg.timeline{max-width:none}\n</style>\n</head>\n<body>\n<div class=\"book\">\n";
-
-  // The reading: the explanation of the run, and what valgrind reports.
-  page += "<div class=\"reading\">\n" + navigation + "<h1>" + title + "</h1>\n" +
-          "<section id=\"notes\">\n<h2>What it shows</h2>\n" + notesOf(parts.notes) +
-          "</section>\n";
+// The reading: the explanation of the run, and what valgrind reports.
+void reading(Xml& html, const PageParts& parts, const std::string& title) {
+  html.open("div").attribute("class", "reading").text("\n");
+  navigation(html, parts);
+  html.open("h1").text(title).close().text("\n");
+  html.open("section").attribute("id", "notes").text("\n");
+  html.open("h2").text("What it shows").close().text("\n");
+  notes(html, parts.notes);
+  html.close().text("\n");
   if (!parts.report.empty()) {
-    page += "<section id=\"report\">\n<h2>What valgrind reports</h2>\n<pre>" +
-            escaped(cleaned(parts.report, true)) + "</pre>\n</section>\n";
+    html.open("section").attribute("id", "report").text("\n");
+    html.open("h2").text("What valgrind reports").close().text("\n");
+    html.open("pre").text(cleaned(parts.report, true)).close().text("\n");
+    html.close().text("\n");
   }
-  page += navigation + "</div>\n";
+  navigation(html, parts);
+  html.close().text("\n");
+}
 
-  // The run: its trace, each line tied to its event and its line of code.
-  page +=
-      "<div class=\"stage\">\n<section id=\"trace\">\n<h2>What it writes</h2>\n"
-      "<p>Click a line, or step with &rarr; and &larr;.</p>\n<table>\n";
+// The run's trace, each line tied to its event and its line of code.
+void trace(Xml& html, const Run& run, const PageParts& parts) {
+  html.open("section").attribute("id", "trace").text("\n");
+  html.open("h2").text("What it writes").close().text("\n");
+  html.open("p").markup("Click a line, or step with &rarr; and &larr;.").close().text("\n");
+  html.open("table").text("\n");
   const std::string file = nameOf(parts.sourceName);
   // Chinese lines are read out in English in a column beside them; a run of
   // English lines alone has no such column.
   const bool readOut = std::any_of(run.lines.begin(), run.lines.end(),
                                    [](const Line& line) { return !inEnglish(line).empty(); });
   for (const Line& line : run.lines) {
-    std::string attributes;
+    html.open("tr");
     if (line.event) {
-      attributes += " data-event=\"" + std::to_string(*line.event) + "\"";
+      html.attribute("data-event", *line.event);
     }
     if (line.said && line.said->place && nameOf(line.said->place->file) == file) {
-      attributes += " data-source=\"" + std::to_string(line.said->place->line) + "\"";
+      html.attribute("data-source", line.said->place->line);
     }
-    page +=
-        "<tr" + attributes + "><td>" + escaped(cleaned(readable(line))) + "</td>" +
-        (readOut ? "<td class=\"english\">" + escaped(cleaned(inEnglish(line))) + "</td>" : "") +
-        "</tr>\n";
+    html.open("td").text(cleaned(readable(line))).close();
+    if (readOut) {
+      html.open("td").attribute("class", "english").text(cleaned(inEnglish(line))).close();
+    }
+    html.close().text("\n");
   }
-  page += "</table>\n</section>\n";
+  html.close().text("\n").close().text("\n");
+}
 
-  // The source, a line each, numbered.
-  page += "<section id=\"source\">\n<h2>The program</h2>\n<pre><code>";
+// The program's source, a line each, numbered.
+void source(Xml& html, const PageParts& parts) {
+  html.open("section").attribute("id", "source").text("\n");
+  html.open("h2").text("The program").close().text("\n");
+  html.open("pre").open("code");
   const std::string source = cleaned(parts.source, true);
   std::size_t number = 0;
   for (std::size_t at = 0; at < source.size();) {
@@ -169,58 +161,167 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
     const std::string_view line =
         std::string_view(source).substr(at, end == std::string::npos ? end : end - at);
     ++number;
-    page += R"(<span class="line" id="source-)" + std::to_string(number) +
-            R"("><span class="number">)" + std::to_string(number) + "</span>" + escaped(line) +
-            "</span>\n";
+    html.open("span")
+        .attribute("class", "line")
+        .attribute("id", "source-" + std::to_string(number));
+    html.open("span").attribute("class", "number").text(std::to_string(number)).close();
+    html.text(line).close().text("\n");
     at = end == std::string::npos ? source.size() : end + 1;
   }
-  page += "</code></pre>\n</section>\n";
-
-  const bool empty = run.rows.empty() && !run.hasString;
-  page += "<section id=\"timeline\">\n<h2>Its timeline</h2>\n" +
-          (empty ? std::string("<p>No string was built in this run.</p>\n") : svgOf(run, sources)) +
-          "</section>\n</div>\n</div>\n";
-  page += R"~(<script>
-// Steps through the run: the line of the trace, the line of the program that
-// caused it, and its mark on the timeline (for a String line, its statement's
-// counts), highlighted together, each scrolled into sight in its box.
-const steps = [...document.querySelectorAll('#trace tr')];
-let step = -1;
-function show(next) {
-  if (next < 0 || next >= steps.length) return;
-  document.querySelectorAll('.current').forEach(e => e.classList.remove('current'));
-  step = next;
-  const row = steps[step];
-  const lit = [row];
-  const event = row.dataset.event;
-  if (event !== undefined) {
-    lit.push(...document.querySelectorAll(
-        '#timeline [data-event="' + event + '"], #timeline [data-events~="' + event + '"]'));
-  }
-  const source = document.getElementById('source-' + row.dataset.source);
-  if (row.dataset.source !== undefined && source) lit.push(source);
-  lit.forEach(e => e.classList.add('current'));
-  document.querySelector('.stage').scrollIntoView({block: 'nearest'});
-  lit.forEach(e => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
+  html.close().close().text("\n").close().text("\n");
 }
-steps.forEach((row, k) => row.addEventListener('click', () => show(k)));
-document.addEventListener('keydown', e => {
-  if (e.key === 'ArrowRight') show(step + 1);
-  if (e.key === 'ArrowLeft') show(step - 1);
-});
-// Says on the page whether its timeline was laid out, for a reader who checks.
-window.addEventListener('load', () => {
-  const svg = document.querySelector('#timeline svg');
-  const box = svg ? svg.getBBox() : {width: 0, height: 0};
-  const rows = svg ? svg.querySelectorAll('g.row').length : 0;
-  document.body.dataset.timeline = (box.width > 0 && box.height > 0 ? 'drawn' : 'empty') +
-      ', ' + rows + ' rows';
-});
-</script>
-</body>
-</html>
-)~";
-  return page;
+
+// The start of a page, up to its style: its language, charset and title.
+void head(Xml& html, const std::string& title) {
+  html.markup("<!DOCTYPE html>\n").open("html").attribute("lang", "en").text("\n");
+  html.open("head").text("\n").openVoid("meta").attribute("charset", "utf-8").text("\n");
+  html.open("title").text(title).close().text("\n");
+}
+
+// What a step teaches, as the index shows it: its links as their text, but
+// a link within the docs' own page, " ([below](#...))", which says nothing
+// here, left out; its `code` as code.
+void teaching(Xml& html, const std::string& markdown) {
+  static const std::regex within(R"( \(\[[^\]]*\]\(#[^)]*\)\))");
+  static const std::regex link(R"(\[([^\]]*)\]\([^)]*\))");
+  prose(html, std::regex_replace(std::regex_replace(cleaned(markdown), within, ""), link, "$1"));
+}
+
+}  // namespace
+
+std::string pageOf(const Run& run, const PageParts& parts, const Sources& sources) {
+  const std::string title = cleaned(parts.title);
+  Xml html;
+  head(html, title);
+  // The run fills the window, the trace, the program and the timeline each
+  // scrolling in a box of their own, so that the three lines lit together are
+  // in sight together; a trace line wraps, so that its English is in sight
+  // too. In a window as wide as a projector's, the reading stands at the
+  // left; in a narrow one, above the run (page.css).
+  html.open("style").text("\n").markup(kPageStyle).text("\n").close().text("\n");
+  html.close().text("\n").open("body").text("\n");
+  html.open("div").attribute("class", "book").text("\n");
+  reading(html, parts, title);
+  html.open("div").attribute("class", "stage").text("\n");
+  trace(html, run, parts);
+  source(html, parts);
+  html.open("section").attribute("id", "timeline").text("\n");
+  html.open("h2").text("Its timeline").close().text("\n");
+  if (run.rows.empty() && !run.hasString) {
+    html.open("p").text("No string was built in this run.").close().text("\n");
+  } else {
+    html.add(svgPicture(run, sources));
+  }
+  html.close().text("\n").close().text("\n").close().text("\n");
+  // Stepping through the run, with the keys or a click (page.js).
+  html.open("script").text("\n").markup(kPageScript).close().text("\n");
+  html.close().text("\n").close().text("\n");
+  return html.str();
+}
+
+std::vector<Step> lectureOf(std::string_view markdown) {
+  static const std::regex row(
+      R"(\| ([0-9]+) \| \[`([A-Za-z0-9_]+)`\]\(\.\./lessons/[^|]*\|[^|]*\| (.*) \|)");
+  std::vector<Step> steps;
+  while (!markdown.empty()) {
+    const std::size_t end = markdown.find('\n');
+    std::string line(markdown.substr(0, end));
+    markdown = end == std::string_view::npos ? std::string_view() : markdown.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    std::smatch found;
+    if (std::regex_match(line, found, row)) {
+      steps.push_back({found[1], found[2], found[3]});
+    }
+  }
+  return steps;
+}
+
+namespace {
+
+// A lesson of the book, and its step, where the lecture names it.
+using Placed = std::pair<const Lesson*, const Step*>;
+
+// The lessons in the lecture's order, each with its step; then those that
+// the lecture does not name, in the order given.
+std::vector<Placed> orderOf(const std::vector<Step>& lecture, const std::vector<Lesson>& lessons) {
+  std::vector<Placed> order;
+  const auto placed = [&](const Lesson& lesson) {
+    return std::any_of(order.begin(), order.end(),
+                       [&](const Placed& entry) { return entry.first == &lesson; });
+  };
+  for (const Step& step : lecture) {
+    for (const Lesson& lesson : lessons) {
+      if (lesson.name == step.lesson && !placed(lesson)) {
+        order.emplace_back(&lesson, &step);
+      }
+    }
+  }
+  for (const Lesson& lesson : lessons) {
+    if (!placed(lesson)) {
+      order.emplace_back(&lesson, nullptr);
+    }
+  }
+  return order;
+}
+
+// The lessons left out, a sentence for each reason, as "Left out of this
+// build, as valgrind was not found: <span>dangling</span>."
+void leftOutOf(Xml& html, const std::vector<LeftOut>& leftOut) {
+  html.open("p").attribute("id", "left-out");
+  for (std::size_t k = 0; k < leftOut.size(); ++k) {
+    const std::string& why = leftOut[k].why;
+    const bool first = k == 0 || leftOut[k - 1].why != why;
+    const bool last = k + 1 == leftOut.size() || leftOut[k + 1].why != why;
+    html.text(first ? std::string(k == 0 ? "" : " ") + "Left out of this build, as " + why + ": "
+                    : ", ");
+    html.open("span").text(leftOut[k].lesson).close().text(last ? "." : "");
+  }
+  html.close().text("\n");
+}
+
+// The index: its entries, a link to each page with what it teaches, and the
+// lessons left out.
+std::string indexOf(const Xml& entries, const std::vector<LeftOut>& leftOut) {
+  Xml index;
+  head(index, "counted-string: the lessons");
+  index.close().text("\n").open("body").text("\n");
+  index.open("h1").text("counted-string: the lessons").close().text("\n");
+  index.open("p")
+      .text("In the order of a lecture on value semantics, each lesson with what it teaches.")
+      .close()
+      .text("\n");
+  index.open("ul").text("\n").add(entries).close().text("\n");
+  if (!leftOut.empty()) {
+    leftOutOf(index, leftOut);
+  }
+  index.close().text("\n").close().text("\n");
+  return index.str();
+}
+
+}  // namespace
+
+std::vector<BookFile> bookOf(const std::vector<Step>& lecture, const std::vector<Lesson>& lessons,
+                             const std::vector<LeftOut>& leftOut, const Sources& sources) {
+  const std::vector<Placed> order = orderOf(lecture, lessons);
+  std::vector<BookFile> book;
+  Xml entries;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const auto& [lesson, step] = order[k];
+    PageParts parts = lesson->parts;
+    parts.title = step != nullptr ? "Step " + step->number + ": " + lesson->name : lesson->name;
+    parts.previous = k > 0 ? order[k - 1].first->name + ".html" : "";
+    parts.next = k + 1 < order.size() ? order[k + 1].first->name + ".html" : "";
+    parts.index = "index.html";
+    book.push_back({lesson->name + ".html", pageOf(lesson->run, parts, sources)});
+    entries.open("li").open("a").attribute("href", lesson->name + ".html").text(parts.title);
+    entries.close().text(": ");
+    teaching(entries, step != nullptr ? step->teaches : "");
+    entries.close().text("\n");
+  }
+  book.push_back({"index.html", indexOf(entries, leftOut)});
+  return book;
 }
 
 }  // namespace timeline

@@ -1,12 +1,8 @@
-// The choice of strings, --strings: a run with only some of its strings.
-#include <cstdint>
+#include "select.hpp"
+
 #include <map>
 #include <optional>
-#include <set>
 #include <utility>
-
-#include "drawing.hpp"
-#include "picture.hpp"
 
 namespace timeline {
 namespace {

@@ -1,15 +1,14 @@
-// What is drawn of a trace too large to read: its summary, the counts of
-// each statement's operations and each string's life, as text or in an SVG
-// picture.
+#include "summary.hpp"
+
 #include <algorithm>
 #include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "drawing.hpp"
-#include "picture.hpp"
+#include "ops.hpp"
 #include "text.hpp"
+#include "text_picture.hpp"
+#include "xml.hpp"
 
 namespace timeline {
 namespace {
@@ -114,20 +113,31 @@ std::string summarySvgOf(const Run& run) {
   const std::vector<std::string> lines = summaryLines(run);
   std::size_t widest = 0;
   for (const std::string& line : lines) {
-    widest = std::max(widest, widthOf(line));
+    widest = std::max(widest, columnsOf(line));
   }
+  // In a monospace font, 8 pixels to a column, 18 to a line.
   const std::size_t width = 16 + widest * 8;
   const std::size_t height = 16 + lines.size() * 18;
-  std::string out =
-      R"~(<svg xmlns="http://www.w3.org/2000/svg" class="timeline summary" width=")~" +
-      std::to_string(width) + R"~(" height=")~" + std::to_string(height) + R"~(" viewBox="0 0 )~" +
-      std::to_string(width) + " " + std::to_string(height) +
-      R"~(" font-family="monospace" font-size="13">)~" + "\n";
+  Xml svg;
+  svg.open("svg")
+      .attribute("xmlns", "http://www.w3.org/2000/svg")
+      .attribute("class", "timeline summary")
+      .attribute("width", width)
+      .attribute("height", height)
+      .attribute("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height))
+      .attribute("font-family", "monospace")
+      .attribute("font-size", 13)
+      .text("\n");
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    out += R"~(<text x="8" y=")~" + std::to_string(22 + k * 18) + R"~(" xml:space="preserve">)~" +
-           escaped(lines[k]) + "</text>\n";
+    svg.open("text")
+        .attribute("x", 8)
+        .attribute("y", 22 + k * 18)
+        .attribute("xml:space", "preserve")
+        .text(lines[k])
+        .close()
+        .text("\n");
   }
-  return out + "</svg>\n";
+  return svg.close().text("\n").str();
 }
 
 }  // namespace timeline

@@ -1,21 +1,19 @@
-// The SVG picture, time from left to right: a row for each string, the
-// statements above the rows, the String lines' counts in a row of their own,
-// the program's own lines below, and a legend of every mark, colour and line.
-// Every text is 13 pixels high and whole; labels that would meet go on lines
-// of their own.
+#include "svg.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "drawing.hpp"
-#include "picture.hpp"
+#include "ops.hpp"
 #include "text.hpp"
+#include "xml.hpp"
 
 namespace timeline {
 namespace {
@@ -29,12 +27,9 @@ constexpr int kMark = 7;       // a mark's radius
 constexpr int kGap = 10;       // between two labels on one line
 constexpr int kCharacter = 8;  // a narrow character's width, generously
 
-std::string number(int value) { return std::to_string(value); }
-std::string number(std::uint64_t value) { return std::to_string(value); }
-
-// The width that UTF-8 `text` takes, generously, so that labels placed apart
-// never meet: a wide character (CJK) counts as two.
-int widthOf(std::string_view text) {
+// The pixels that UTF-8 `text` takes, generously, so that labels placed
+// apart never meet: a wide character (CJK) counts as two narrow ones.
+int pixelsOf(std::string_view text) {
   int width = 0;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -48,17 +43,17 @@ int widthOf(std::string_view text) {
 // Puts labels, in order, each from `x` and `width` wide, on the fewest lines
 // where no two meet: the line of each, from 0.
 std::vector<int> linesFor(const std::vector<std::pair<int, int>>& labels) {
-  std::vector<int> ends;  // each line's right end so far
+  std::vector<int> rights;  // each line's right end so far
   std::vector<int> lines;
   for (const auto& [x, width] : labels) {
     std::size_t line = 0;
-    while (line < ends.size() && ends[line] + kGap > x) {
+    while (line < rights.size() && rights[line] + kGap > x) {
       ++line;
     }
-    if (line == ends.size()) {
-      ends.push_back(0);
+    if (line == rights.size()) {
+      rights.push_back(0);
     }
-    ends[line] = x + width;
+    rights[line] = x + width;
     lines.push_back(static_cast<int>(line));
   }
   return lines;
@@ -81,29 +76,83 @@ struct Label {
 
 // The span that `label` takes on its line: where it starts, and its width.
 std::pair<int, int> spanOf(const Label& label) {
-  const int width = widthOf(label.text);
+  const int width = pixelsOf(label.text);
   return {label.toEnd ? label.endX - width : label.x, width};
 }
 
-// The attributes that place `label` on the line at `labelY`.
-std::string placed(const Label& label, int labelY) {
-  return R"~( x=")~" + number(label.toEnd ? label.endX : label.x) + R"~(" y=")~" + number(labelY) +
-         (label.toEnd ? R"~(" text-anchor="end">)~" : R"~(">)~");
+// A line of code as a label shows it: without a comment at its end, without
+// the library's namespace, its spaces run together.
+std::string shortened(std::string text) {
+  const std::size_t comment = text.find("//");
+  if (comment != std::string::npos) {
+    text.erase(comment);
+  }
+  for (std::size_t at = text.find("counted::"); at != std::string::npos;
+       at = text.find("counted::", at)) {
+    text.erase(at, 9);
+  }
+  std::string out;
+  for (const char c : text) {
+    if (!(c == ' ' && (out.empty() || out.back() == ' '))) {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') {
+    out.pop_back();
+  }
+  return out;
+}
+
+// A string's row's label: its number and, where the trace names it, the
+// line of code that built it, with its text where `sources` has it, as
+// "#2  12: MovableString b(a);", or as "#2  lesson.cpp:12".
+std::string rowLabel(const Row& row, const Sources& sources) {
+  std::string label = "#" + std::to_string(row.id);
+  if (row.built) {
+    const std::string text = shortened(sources.lineAt(*row.built));
+    const std::size_t slash = row.built->file.rfind('/');
+    label +=
+        "  " + (text.empty() ? row.built->file.substr(slash == std::string::npos ? 0 : slash + 1) +
+                                   ":" + std::to_string(row.built->line)
+                             : std::to_string(row.built->line) + ": " + text);
+  }
+  return label;
+}
+
+// The style of every part of the picture, and the head of its arrows.
+constexpr char kStyle[] =
+    "svg.timeline{max-width:100%;height:auto}.life{stroke:#555;stroke-width:2}"
+    ".alive,.before{stroke-dasharray:4 3}"
+    ".mark circle{fill:#fff;stroke:#333}.copy line{stroke:#b03}.copy circle{fill:#b03}"
+    ".move circle{fill:#06b}.move line{stroke:#06b;stroke-dasharray:5 3}"
+    ".swap line{stroke:#080}.statement line{stroke:#bbb;stroke-dasharray:2 3}"
+    "text{fill:#222}.output,.counts{fill:#555}.reads{fill:#b03}"
+    ".current circle{stroke-width:3;stroke:#e80}.current text,text.current{font-weight:bold;"
+    "fill:#c50}";
+constexpr char kArrowHead[] =
+    R"(<defs><marker id="head" viewBox="0 0 8 8" refX="7" refY="4" markerWidth="8" )"
+    R"(markerHeight="8" orient="auto-start-reverse"><path d="M0,0 L8,4 L0,8 z"/></marker></defs>)";
+
+// The ends of a line just opened, (x1, y1) and (x2, y2).
+Xml& ends(Xml& line, int x1, int y1, int x2, int y2) {
+  return line.attribute("x1", x1).attribute("y1", y1).attribute("x2", x2).attribute("y2", y2);
+}
+
+// The text of `label` on the line at `labelY`.
+void placed(Xml& xml, const Label& label, int labelY) {
+  xml.attribute("x", label.toEnd ? label.endX : label.x).attribute("y", labelY);
+  if (label.toEnd) {
+    xml.attribute("text-anchor", "end");
+  }
+  xml.text(label.text).close();
 }
 
 class SvgPicture {
  public:
   SvgPicture(const Run& run, const Sources& sources);
-  std::string draw();
+  Xml draw();
 
  private:
-  // Adds an element, given in parts, on a line of its own.
-  void add(std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts) {
-      body_ += part;
-    }
-    body_ += '\n';
-  }
   [[nodiscard]] int x(std::size_t event) const { return left_ + centers_[event]; }
   [[nodiscard]] int y(std::uint64_t id) const {
     return rowsTop_ + (stringRow_ + static_cast<int>(index_.at(id))) * kRow + kRow / 2;
@@ -111,7 +160,6 @@ class SvgPicture {
   void layOut(const Sources& sources);
   void gatherLabels();
   void placeLabels();
-  void head();
   void statements();
   void counts();
   void rows();
@@ -135,7 +183,7 @@ class SvgPicture {
   int legendTop_ = 0;
   int width_ = 0;
   int height_ = 0;
-  std::string body_;
+  Xml body_;  // each element on a line of its own
 };
 
 SvgPicture::SvgPicture(const Run& run, const Sources& sources)
@@ -158,15 +206,15 @@ void SvgPicture::layOut(const Sources& sources) {
     }
     int slot = kSlot;
     if (const auto* copy = std::get_if<FromSource>(&what); copy != nullptr && !isMove(copy->op)) {
-      slot = std::max(slot, widthOf(readsOf(*copy)) + 4);
+      slot = std::max(slot, pixelsOf(readsOf(*copy)) + 4);
     }
     centers_[event] = axis_ + slot / 2;
     axis_ += slot;
   }
-  int labels = run_.hasString ? widthOf("String") : 0;
+  int labels = run_.hasString ? pixelsOf("String") : 0;
   for (const Row& row : run_.rows) {
     rowLabels_.push_back(cleaned(rowLabel(row, sources)));
-    labels = std::max(labels, widthOf(rowLabels_.back()));
+    labels = std::max(labels, pixelsOf(rowLabels_.back()));
   }
   left_ = kMargin + labels + 2 * kGap;
   gatherLabels();
@@ -235,7 +283,7 @@ void SvgPicture::placeLabels() {
   const std::initializer_list<std::vector<Label>*> lists = {&statements_, &counts_, &outputs_};
   for (std::vector<Label>* list : lists) {
     for (Label& label : *list) {
-      const int width = widthOf(label.text);
+      const int width = pixelsOf(label.text);
       label.toEnd = label.x + width + kMargin > width_ && label.endX - width >= kMargin;
     }
   }
@@ -255,8 +303,8 @@ void SvgPicture::placeLabels() {
   }
 }
 
-std::string SvgPicture::draw() {
-  head();
+Xml SvgPicture::draw() {
+  body_.open("style").markup(kStyle).close().text("\n").markup(kArrowHead).text("\n");
   statements();
   counts();
   rows();
@@ -266,23 +314,21 @@ std::string SvgPicture::draw() {
   // Shown alone, it shrinks to fit its window, but no further than keeps its
   // text 12 pixels high; a wider picture scrolls.
   const int narrowest = (width_ * 12 + kFont - 1) / kFont;
-  body_ = R"~(<svg xmlns="http://www.w3.org/2000/svg" class="timeline" style="min-width:)~" +
-          number(narrowest) + R"~(px" width=")~" + number(width_) + R"~(" height=")~" +
-          number(height_) + R"~(" viewBox="0 0 )~" + number(width_) + " " + number(height_) +
-          R"~(" font-family="sans-serif" font-size=")~" + number(kFont) + R"~(">)~" + "\n" + body_ +
-          "</svg>\n";
-  return body_;
-}
-
-void SvgPicture::head() {
-  add({R"~(<style>svg.timeline{max-width:100%;height:auto}.life{stroke:#555;stroke-width:2}.alive,.before{stroke-dasharray:4 3})~"
-       R"~(.mark circle{fill:#fff;stroke:#333}.copy line{stroke:#b03}.copy circle{fill:#b03})~"
-       R"~(.move circle{fill:#06b}.move line{stroke:#06b;stroke-dasharray:5 3})~"
-       R"~(.swap line{stroke:#080}.statement line{stroke:#bbb;stroke-dasharray:2 3})~"
-       R"~(text{fill:#222}.output,.counts{fill:#555}.reads{fill:#b03})~"
-       R"~(.current circle{stroke-width:3;stroke:#e80}.current text,text.current{font-weight:bold;fill:#c50}</style>)~"});
-  add({R"~(<defs><marker id="head" viewBox="0 0 8 8" refX="7" refY="4" markerWidth="8" )~"
-       R"~(markerHeight="8" orient="auto-start-reverse"><path d="M0,0 L8,4 L0,8 z"/></marker></defs>)~"});
+  Xml svg;
+  svg.open("svg")
+      .attribute("xmlns", "http://www.w3.org/2000/svg")
+      .attribute("class", "timeline")
+      .attribute("style", "min-width:" + std::to_string(narrowest) + "px")
+      .attribute("width", width_)
+      .attribute("height", height_)
+      .attribute("viewBox", "0 0 " + std::to_string(width_) + " " + std::to_string(height_))
+      .attribute("font-family", "sans-serif")
+      .attribute("font-size", kFont)
+      .text("\n")
+      .add(body_)
+      .close()
+      .text("\n");
+  return svg;
 }
 
 // Each statement's label, on the first line above the rows where it meets
@@ -291,10 +337,10 @@ void SvgPicture::statements() {
   for (std::size_t k = 0; k < statements_.size(); ++k) {
     const Label& label = statements_[k];
     const int labelY = kMargin + (statementLines_[k] + 1) * kTier - 4;
-    add({R"~(<g class="statement" data-event=")~", std::to_string(label.event), R"~("><line x1=")~",
-         number(x(label.event)), R"~(" y1=")~", number(labelY + 4), R"~(" x2=")~",
-         number(x(label.event)), R"~(" y2=")~", number(outputsTop_), R"~("/><text)~",
-         placed(label, labelY), escaped(label.text), "</text></g>"});
+    body_.open("g").attribute("class", "statement").attribute("data-event", label.event);
+    ends(body_.open("line"), x(label.event), labelY + 4, x(label.event), outputsTop_).close();
+    placed(body_.open("text"), label, labelY);
+    body_.close().text("\n");
   }
 }
 
@@ -305,12 +351,16 @@ void SvgPicture::counts() {
     return;
   }
   const int top = rowsTop_ - (std::max(kRow, linesIn(countLines_) * kTier + 8) - kRow);
-  add({R"~(<text x=")~", number(kMargin), R"~(" y=")~", number(top + kTier - 2),
-       R"~(">String</text>)~"});
+  body_.open("text")
+      .attribute("x", kMargin)
+      .attribute("y", top + kTier - 2)
+      .text("String")
+      .close()
+      .text("\n");
   for (std::size_t k = 0; k < counts_.size(); ++k) {
-    add({R"~(<text class="counts" data-events=")~", counts_[k].events, R"~(")~",
-         placed(counts_[k], top + (countLines_[k] + 1) * kTier - 2), escaped(counts_[k].text),
-         "</text>"});
+    body_.open("text").attribute("class", "counts").attribute("data-events", counts_[k].events);
+    placed(body_, counts_[k], top + (countLines_[k] + 1) * kTier - 2);
+    body_.text("\n");
   }
 }
 
@@ -323,44 +373,46 @@ void SvgPicture::rows() {
     const int rowY = y(row.id);
     const int start = x(row.start);
     const int end = row.end ? x(*row.end) : right;
-    std::string lines;
+    body_.open("g").attribute("class", "row").attribute("data-string", row.id);
+    body_.open("text").attribute("x", kMargin).attribute("y", rowY + 5).text(rowLabels_[k]).close();
     if (row.before) {
-      lines += R"~(<line class="life before" x1=")~" + number(left_) + R"~(" y1=")~" +
-               number(rowY) + R"~(" x2=")~" + number(start) + R"~(" y2=")~" + number(rowY) +
-               R"~("/>)~";
+      ends(body_.open("line").attribute("class", "life before"), left_, rowY, start, rowY).close();
     }
-    lines += R"~(<line class="life)~" + std::string(row.end ? "" : " alive") + R"~(" x1=")~" +
-             number(start) + R"~(" y1=")~" + number(rowY) + R"~(" x2=")~" + number(end) +
-             R"~(" y2=")~" + number(rowY) + R"~("/>)~";
-    add({R"~(<g class="row" data-string=")~", number(row.id), R"~("><text x=")~", number(kMargin),
-         R"~(" y=")~", number(rowY + 5), R"~(">)~", escaped(rowLabels_[k]), "</text>", lines,
-         "</g>"});
+    ends(body_.open("line").attribute("class", row.end ? "life" : "life alive"), start, rowY, end,
+         rowY)
+        .close();
+    body_.close().text("\n");
   }
 }
 
 void SvgPicture::events() {
   for (std::size_t event = 0; event < run_.events.size(); ++event) {
-    std::visit(
-        Visitor{[&](const FromSource& copy) {
-                  arrow(event, copy.op, copy.self, copy.source);
-                  mark(event, copy.op, y(copy.self));
-                  if (!isMove(copy.op)) {
-                    // The characters it read, by its mark, on the side
-                    // its arrow does not come from.
-                    const bool below = y(copy.source) < y(copy.self);
-                    add({R"~(<text class="reads" x=")~", number(x(event)), R"~(" y=")~",
-                         number(below ? y(copy.self) + kMark + kFont : y(copy.self) - kMark - 3),
-                         R"~(" text-anchor="middle">)~", readsOf(copy), "</text>"});
-                  }
-                },
-                [&](const Swap& swap) {
-                  arrow(event, Op::kSwap, swap.self, swap.other);
-                  mark(event, Op::kSwap, y(swap.self));
-                  mark(event, Op::kSwap, y(swap.other));
-                },
-                [&](const OnString& use) { mark(event, use.op, y(use.self)); },
-                [](const auto& /*other*/) {}},
-        run_.events[event].what);
+    std::visit(Visitor{[&](const FromSource& copy) {
+                         arrow(event, copy.op, copy.self, copy.source);
+                         mark(event, copy.op, y(copy.self));
+                         if (!isMove(copy.op)) {
+                           // The characters it read, by its mark, on the side
+                           // its arrow does not come from.
+                           const bool below = y(copy.source) < y(copy.self);
+                           body_.open("text")
+                               .attribute("class", "reads")
+                               .attribute("x", x(event))
+                               .attribute("y", below ? y(copy.self) + kMark + kFont
+                                                     : y(copy.self) - kMark - 3)
+                               .attribute("text-anchor", "middle")
+                               .text(readsOf(copy))
+                               .close()
+                               .text("\n");
+                         }
+                       },
+                       [&](const Swap& swap) {
+                         arrow(event, Op::kSwap, swap.self, swap.other);
+                         mark(event, Op::kSwap, y(swap.self));
+                         mark(event, Op::kSwap, y(swap.other));
+                       },
+                       [&](const OnString& use) { mark(event, use.op, y(use.self)); },
+                       [](const auto& /*other*/) {}},
+               run_.events[event].what);
   }
 }
 
@@ -372,104 +424,166 @@ void SvgPicture::arrow(std::size_t event, Op op, std::uint64_t self, std::uint64
     return;
   }
   const int towards = selfY > otherY ? -(kMark + 2) : kMark + 2;
-  const std::string line = R"~(<line x1=")~" + number(x(event)) + R"~(" y1=")~" +
-                           number(otherY - towards) + R"~(" x2=")~" + number(x(event)) +
-                           R"~(" y2=")~" + number(selfY + towards) + R"~(")~";
-  const std::string id = R"~(" data-event=")~" + std::to_string(event);
+  const auto shaft = [&]() -> Xml& {
+    return ends(body_.open("line"), x(event), otherY - towards, x(event), selfY + towards);
+  };
   if (op == Op::kSwap) {
-    add({R"~(<g class="swap" data-strings=")~", number(self), " ", number(other), id, R"~(">)~",
-         line, R"~( marker-start="url(#head)" marker-end="url(#head)"/></g>)~"});
+    body_.open("g")
+        .attribute("class", "swap")
+        .attribute("data-strings", std::to_string(self) + " " + std::to_string(other))
+        .attribute("data-event", event);
+    shaft().attribute("marker-start", "url(#head)").attribute("marker-end", "url(#head)").close();
+    body_.close().text("\n");
     return;
   }
-  add({R"~(<g class="arrow )~", std::string(isMove(op) ? "move" : "copy"), R"~(" data-from=")~",
-       number(other), R"~(" data-to=")~", number(self), id, R"~(">)~", line,
-       R"~( marker-end="url(#head)"/><circle class="source" cx=")~", number(x(event)),
-       R"~(" cy=")~", number(otherY), R"~(" r="3"/></g>)~"});
+  body_.open("g")
+      .attribute("class", isMove(op) ? "arrow move" : "arrow copy")
+      .attribute("data-from", other)
+      .attribute("data-to", self)
+      .attribute("data-event", event);
+  shaft().attribute("marker-end", "url(#head)").close();
+  body_.open("circle")
+      .attribute("class", "source")
+      .attribute("cx", x(event))
+      .attribute("cy", otherY)
+      .attribute("r", 3)
+      .close()
+      .close()
+      .text("\n");
 }
 
 void SvgPicture::mark(std::size_t event, Op op, int markY) {
   const std::string letter(1, markOf(op));
-  add({R"~(<g class="mark" data-op=")~", escaped(letter), R"~(" data-event=")~",
-       std::to_string(event), R"~("><circle cx=")~", number(x(event)), R"~(" cy=")~", number(markY),
-       R"~(" r=")~", number(kMark), R"~("/><text x=")~", number(x(event)), R"~(" y=")~",
-       number(markY + 4), R"~(" text-anchor="middle">)~", escaped(letter), "</text></g>"});
+  body_.open("g")
+      .attribute("class", "mark")
+      .attribute("data-op", letter)
+      .attribute("data-event", event);
+  body_.open("circle")
+      .attribute("cx", x(event))
+      .attribute("cy", markY)
+      .attribute("r", kMark)
+      .close()
+      .open("text")
+      .attribute("x", x(event))
+      .attribute("y", markY + 4)
+      .attribute("text-anchor", "middle")
+      .text(letter)
+      .close()
+      .close()
+      .text("\n");
 }
 
 // The program's own lines, below the rows, each at its place in time.
 void SvgPicture::outputs() {
   for (std::size_t k = 0; k < outputs_.size(); ++k) {
     const Label& label = outputs_[k];
-    add({R"~(<text class="output" data-event=")~", std::to_string(label.event), R"~(")~",
-         placed(label, outputsTop_ + (outputLines_[k] + 1) * kTier - 4), escaped(label.text),
-         "</text>"});
+    body_.open("text").attribute("class", "output").attribute("data-event", label.event);
+    placed(body_, label, outputsTop_ + (outputLines_[k] + 1) * kTier - 4);
+    body_.text("\n");
   }
+}
+
+// The legend's samples, each drawn from (0, 0), the middle of its 20 pixels.
+
+// A mark's: its circle and its letter.
+Xml markSample(Op op) {
+  Xml xml;
+  xml.open("g").attribute("class", "mark");
+  xml.open("circle").attribute("cx", 8).attribute("cy", 0).attribute("r", kMark).close();
+  xml.open("text").attribute("x", 8).attribute("y", 4).attribute("text-anchor", "middle");
+  xml.text(std::string(1, markOf(op))).close().close();
+  return xml;
+}
+
+// An arrow's, of a copy, a move or a swap (`kind`): a swap's with a head at
+// either end, the others' with the filled dot of their source.
+Xml arrowSample(const char* kind) {
+  const bool swap = std::string_view(kind) == "swap";
+  Xml xml;
+  xml.open("g").attribute("class", kind);
+  ends(xml.open("line"), 0, 0, 20, 0);
+  if (swap) {
+    xml.attribute("marker-start", "url(#head)");
+  }
+  xml.attribute("marker-end", "url(#head)").close();
+  if (!swap) {
+    xml.open("circle").attribute("cx", 0).attribute("cy", 0).attribute("r", 3).close();
+  }
+  xml.close();
+  return xml;
+}
+
+// A line's, of the class `kind`.
+Xml lineSample(const char* kind) {
+  Xml xml;
+  ends(xml.open("line").attribute("class", kind), 0, 0, 20, 0).close();
+  return xml;
+}
+
+// A statement's dotted line.
+Xml statementSample() {
+  Xml xml;
+  xml.open("g").attribute("class", "statement");
+  ends(xml.open("line"), 10, -8, 10, 8).close().close();
+  return xml;
+}
+
+// A text's, of the class `kind`.
+Xml textSample(const char* kind, const char* text) {
+  Xml xml;
+  xml.open("text").attribute("class", kind).attribute("x", 0).attribute("y", 4).text(text);
+  xml.close();
+  return xml;
 }
 
 // Every mark, colour and line the picture uses, each with a sample, in as
 // many lines as the picture's width needs.
 void SvgPicture::legend() {
-  struct Item {
-    std::string sample;  // drawn from (0, 0), the middle of its 20 pixels
-    std::string text;
-  };
-  std::vector<Item> items;
-  for (const Op op : kOps) {
-    const std::string letter(1, markOf(op));
-    items.push_back({R"~(<g class="mark"><circle cx="8" cy="0" r=")~" + number(kMark) +
-                         R"~("/><text x="8" y="4" text-anchor="middle">)~" + escaped(letter) +
-                         "</text></g>",
-                     meaningOf(op)});
-  }
-  const std::string line = R"~(<line x1="0" y1="0" x2="20" y2="0")~";
-  items.push_back({R"~(<g class="copy">)~" + line +
-                       R"~( marker-end="url(#head)"/><circle cx="0" cy="0" r="3"/></g>)~",
-                   run_.part
-                       ? "copy, from the filled dot; by its mark, the characters it read (2+: at "
-                         "least 2, where the part ends first)"
-                       : "copy, from the filled dot; by its mark, the characters it read"});
-  items.push_back({R"~(<g class="move">)~" + line +
-                       R"~( marker-end="url(#head)"/><circle cx="0" cy="0" r="3"/></g>)~",
-                   "move, from the filled dot"});
-  items.push_back({R"~(<g class="swap">)~" + line +
-                       R"~( marker-start="url(#head)" marker-end="url(#head)"/></g>)~",
-                   "swap of two strings"});
-  items.push_back({R"~(<line class="life")~" + line.substr(5) + "/>",
-                   "a string's life, from the line that builds it to its end"});
-  items.push_back({R"~(<line class="life alive")~" + line.substr(5) + "/>",
-                   run_.part ? "still alive at the end of this part of the trace, or built "
-                               "before it"
-                             : "still alive at the end of the run"});
-  items.push_back({R"~(<g class="statement"><line x1="10" y1="-8" x2="10" y2="8"/></g>)~",
-                   "a statement, -- as the program writes it"});
+  std::vector<std::pair<Xml, std::string>> items;
+  items.reserve(kOps.size() + 8);
+  std::transform(kOps.begin(), kOps.end(), std::back_inserter(items),
+                 [](Op op) { return std::pair(markSample(op), std::string(meaningOf(op))); });
+  items.emplace_back(arrowSample("copy"),
+                     run_.part ? "copy, from the filled dot; by its mark, the characters it read "
+                                 "(2+: at least 2, where the part ends first)"
+                               : "copy, from the filled dot; by its mark, the characters it read");
+  items.emplace_back(arrowSample("move"), "move, from the filled dot");
+  items.emplace_back(arrowSample("swap"), "swap of two strings");
+  items.emplace_back(lineSample("life"),
+                     "a string's life, from the line that builds it to its end");
+  items.emplace_back(lineSample("life alive"),
+                     run_.part ? "still alive at the end of this part of the trace, or built "
+                                 "before it"
+                               : "still alive at the end of the run");
+  items.emplace_back(statementSample(), "a statement, -- as the program writes it");
   if (!outputs_.empty()) {
-    items.push_back({R"~(<text class="output" x="0" y="4">text</text>)~",
-                     "the program's own output, at its time"});
+    items.emplace_back(textSample("output", "text"), "the program's own output, at its time");
   }
   if (run_.hasString) {
-    items.push_back({R"~(<text class="counts" x="0" y="4">t1</text>)~",
-                     "in the String row: String's lines, counted in each statement"});
+    items.emplace_back(textSample("counts", "t1"),
+                       "in the String row: String's lines, counted in each statement");
   }
   int itemX = kMargin;
   int itemY = legendTop_ + 10;
-  std::string out;
-  for (const Item& item : items) {
-    const int itemWidth = 28 + widthOf(item.text) + 2 * kGap;
+  body_.open("g").attribute("class", "legend").text("\n");
+  for (const auto& [sample, text] : items) {
+    const int itemWidth = 28 + pixelsOf(text) + 2 * kGap;
     if (itemX > kMargin && itemX + itemWidth > width_ - kMargin) {
       itemX = kMargin;
       itemY += 20;
     }
-    out += R"~(<g transform="translate()~" + number(itemX) + "," + number(itemY) + R"~()">)~" +
-           item.sample + R"~(<text x="28" y="5">)~" + escaped(item.text) + "</text></g>\n";
+    body_.open("g").attribute(
+        "transform", "translate(" + std::to_string(itemX) + "," + std::to_string(itemY) + ")");
+    body_.add(sample).open("text").attribute("x", 28).attribute("y", 5).text(text).close();
+    body_.close().text("\n");
     itemX += itemWidth;
   }
-  add({R"~(<g class="legend">)~", "\n", out, "</g>"});
+  body_.close().text("\n");
   height_ = itemY + 10 + kMargin;
 }
 
 }  // namespace
 
-std::string svgOf(const Run& run, const Sources& sources) {
-  return SvgPicture(run, sources).draw();
-}
+Xml svgPicture(const Run& run, const Sources& sources) { return SvgPicture(run, sources).draw(); }
 
 }  // namespace timeline

@@ -57,47 +57,24 @@ std::string cleaned(std::string_view text, bool lines) {
   return out;
 }
 
-std::size_t widthOf(std::string_view text) {
+std::size_t columnsOf(std::string_view text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return !continues(c); }));
 }
 
-std::string fitted(std::string_view text, std::size_t width) {
-  if (widthOf(text) <= width) {
+std::string fitted(std::string_view text, std::size_t columns) {
+  if (columnsOf(text) <= columns) {
     return std::string(text);
   }
   std::string out;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < text.size() && kept + 1 < width; ++i) {
+  for (std::size_t i = 0; i < text.size() && kept + 1 < columns; ++i) {
     out += text[i];
     if (i + 1 == text.size() || !continues(text[i + 1])) {
       ++kept;
     }
   }
   return out + "\xE2\x80\xA6";
-}
-
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace timeline

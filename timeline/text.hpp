@@ -2,7 +2,7 @@
 #define COUNTED_STRING_TIMELINE_TEXT_HPP
 
 // Text as the pictures show it: valid UTF-8 that XML allows, measured and cut
-// by characters, and escaped for XML and HTML.
+// in the columns of a terminal, a character each.
 
 #include <cstddef>
 #include <string>
@@ -15,15 +15,12 @@ namespace timeline {
 // `lines`, a CR before a line end goes.
 std::string cleaned(std::string_view text, bool lines = false);
 
-// The number of characters of UTF-8 `text`.
-std::size_t widthOf(std::string_view text);
+// The columns that UTF-8 `text` takes on a terminal: one for each character.
+std::size_t columnsOf(std::string_view text);
 
-// UTF-8 `text` cut to at most `width` characters, with "…" as the last where
-// it was cut; never inside a character.
-std::string fitted(std::string_view text, std::size_t width);
-
-// `text` with &, <, > and " escaped, for XML and HTML.
-std::string escaped(std::string_view text);
+// UTF-8 `text` cut to at most `columns` characters, with "…" as the last
+// where it was cut; never inside a character.
+std::string fitted(std::string_view text, std::size_t columns);
 
 }  // namespace timeline
 

@@ -1,23 +1,62 @@
-// The text picture, time from the top down, a column (a lane) for each string
-// alive: a lane is taken by a string as it is built, and free again once it
-// has ended, so the width follows the strings alive at once.
+// The text picture: a lane is taken by a string as it is built, and free
+// again once it has ended, so the width follows the strings alive at once.
+#include "text_picture.hpp"
+
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
-#include <string>
-#include <vector>
+#include <queue>
 
-#include "drawing.hpp"
-#include "picture.hpp"
+#include "ops.hpp"
 #include "text.hpp"
 
 namespace timeline {
+
+std::vector<std::size_t> lanesOf(const Run& run, std::size_t& count) {
+  // The rows that start and end at each event.
+  std::vector<std::vector<std::size_t>> starting(run.events.size() + 1);
+  std::vector<std::vector<std::size_t>> ending(run.events.size() + 1);
+  for (std::size_t row = 0; row < run.rows.size(); ++row) {
+    starting[run.rows[row].start].push_back(row);
+    if (run.rows[row].end) {
+      ending[*run.rows[row].end].push_back(row);
+    }
+  }
+  std::vector<std::size_t> lanes(run.rows.size(), 0);
+  // The lanes free again, the lowest on top, in time logarithmic in them.
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> free;
+  count = 0;
+  for (std::size_t event = 0; event <= run.events.size(); ++event) {
+    for (const std::size_t row : starting[event]) {
+      if (free.empty()) {
+        lanes[row] = count++;
+      } else {
+        lanes[row] = free.top();
+        free.pop();
+      }
+    }
+    for (const std::size_t row : ending[event]) {
+      free.push(lanes[row]);
+    }
+  }
+  return lanes;
+}
+
 namespace {
 
 constexpr std::size_t kMargin = 4;
-constexpr std::size_t kWidth = 100;
+constexpr std::size_t kWidth = 100;  // in columns
+
+// The columns of a lane: 4, or 2 more than the widest string number.
+std::size_t laneWidthOf(const Run& run) {
+  std::size_t lane = 4;
+  for (const Row& row : run.rows) {
+    lane = std::max(lane, std::to_string(row.id).size() + 2);
+  }
+  return lane;
+}
 
 // A line of the picture: one cell per column, each a UTF-8 character.
 class Cells {
@@ -280,6 +319,6 @@ void TextPicture::footer() {
 
 }  // namespace
 
-std::string textOf(const Run& run) { return TextPicture(run).draw(); }
+std::string textPictureOf(const Run& run) { return TextPicture(run).draw(); }
 
 }  // namespace timeline

@@ -146,19 +146,22 @@ Anything else on its command line is refused.
   $ counted-string-timeline --svg < utf8.trace
   counted-string-timeline: its command line holds what it does not take: '--svg'
   usage: counted-string-timeline [--text] [OPTION...] < TRACE
-         counted-string-timeline --page TITLE SOURCE [PAGE OPTION...] [OPTION...] < TRACE
-  Draws the run whose trace it reads on standard input: an SVG picture, the
-  picture as text (--text), or a page of a lesson book (--page) with the
-  lesson's TITLE and its program's SOURCE file.
+         counted-string-timeline --book LECTURE FOLDER [--source FOLDER] [BOOK OPTION...]
+  Draws the run whose trace it reads on standard input: an SVG picture, or the
+  picture as text (--text). With --book, writes a lesson book into FOLDER: a
+  page for each lesson, in the order of the lecture's table in LECTURE, and
+  index.html.
     --source FOLDER  the folder of the program's sources, for the lines its trace names
     --lines FROM-TO  only the trace's lines FROM to TO (FROM-: to its end), as a part
     --strings LIST   only these strings, as 3,5-9, and the arrows between them
     --partial        a part of a trace, cut or cropped: its strings may come from before it
     --full           the whole picture, however large: else a large one is summed up
-    --notes FILE     (a page) the transcript whose prose explains the run
-    --report FILE    (a page) what a checker, such as valgrind, reported of the run
-    --previous PAGE, --next PAGE, --index PAGE   (a page) the book's other pages
     --help           this, on standard output
+  Book options:
+    --lesson SOURCE TRACE    a lesson: its program's SOURCE file, and the TRACE of its run
+    --notes FILE     the transcript whose prose explains the run of the lesson before it
+    --report FILE    what a checker, such as valgrind, reported of that run
+    --left-out LESSON WHY    a lesson the build left out, and why
   [2]
 
 With --help it says the same on standard output, and succeeds.

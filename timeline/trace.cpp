@@ -228,4 +228,31 @@ Run read(std::string_view trace, const Reading& reading) {
   return run;
 }
 
+std::map<std::uint64_t, std::size_t> rowIndex(const Run& run) {
+  std::map<std::uint64_t, std::size_t> index;
+  for (std::size_t i = 0; i < run.rows.size(); ++i) {
+    index[run.rows[i].id] = i;
+  }
+  return index;
+}
+
+std::vector<std::map<Op, std::size_t>> stringCounts(const Run& run) {
+  std::vector<std::map<Op, std::size_t>> counts(1);
+  for (const Event& event : run.events) {
+    if (std::holds_alternative<Statement>(event.what)) {
+      counts.emplace_back();
+    } else if (const auto* string = std::get_if<StringOp>(&event.what)) {
+      ++counts.back()[string->op];
+      if (string->reads != 0) {
+        counts.back()[Op::kRead] += string->reads;
+      }
+    }
+  }
+  return counts;
+}
+
+std::string readsOf(const FromSource& copy) {
+  return std::to_string(copy.reads) + (copy.readsCut ? "+" : "");
+}
+
 }  // namespace timeline

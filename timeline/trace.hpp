@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -135,6 +136,25 @@ class Unplaceable : public std::runtime_error {
 // where the first two and the last are read as such), and for a trace that
 // is no text it can read (UTF-16, a NUL byte).
 Run read(std::string_view trace, const Reading& reading = Reading());
+
+// A visitor of an event's kinds made of lambdas, one for each kind it takes.
+template <class... Kinds>
+struct Visitor : Kinds... {
+  using Kinds::operator()...;
+};
+template <class... Kinds>
+Visitor(Kinds...) -> Visitor<Kinds...>;
+
+// Where each string's row is in `run.rows`, by number.
+std::map<std::uint64_t, std::size_t> rowIndex(const Run& run);
+
+// The String lines of each statement, counted by operation: statement 0 holds
+// those before the first statement. A copy's reads count as reads.
+std::vector<std::map<Op, std::size_t>> stringCounts(const Run& run);
+
+// The characters a copy read, as its label gives them: "2", or "2+" where a
+// part of a trace ends before its reads may.
+std::string readsOf(const FromSource& copy);
 
 }  // namespace timeline
 

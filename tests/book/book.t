@@ -2,17 +2,30 @@ The lesson book (`cmake --build --preset dev --target lesson-book`, which
 book.pages builds for this test) is a page for each lesson in the build
 folder's book/, opened from its file, with no server and no network. Here a
 real browser, headless Chromium, which puppeteer-core drives (look.mjs),
-opens the index, whose order must be the lecture's in docs/teaching.md, and
-every page: each must hold its explanation, its numbered source, its trace
-and its timeline, link the lessons before and after it and the index, step
-through its run with → and ← and by a click, lighting the trace's line, the
-source line it names and its mark together, and run no script that fails;
-dangling's must hold valgrind's report. Each page's timeline, alone in a
-1400 x 900 window, must fit without scrolling, with no two texts over each
-other, none cut short with "…", and none under 12 pixels high. Only what is
-amiss is printed.
+opens the index, whose steps must come in order (the unit tests hold the
+order to the lecture's), and every page: each must bear the index's title
+for it, hold its explanation, its numbered source, its trace and its
+timeline, link the pages before and after it in the index and the index,
+step through its run with → and ← and by a click, lighting the trace's
+line, the source line it names and its mark together, and run no script
+that fails; dangling's must hold valgrind's report. Each page's timeline,
+alone in a 1400 x 900 window, must fit without scrolling, with no two texts
+over each other, none cut short with "…", and none under 12 pixels high.
+Only what is amiss is printed.
 
-  $ "$NODE" "$TESTDIR/look.mjs" "$BOOK" "$SOURCE_DIR/docs/teaching.md"
+  $ "$NODE" "$TESTDIR/look.mjs" "$BOOK"
+
+It says so of a page amiss, and fails: in a copy of the book, one page whose
+script fails, and one whose timeline has a text 11 pixels high, opened alone.
+
+  $ cp -R "$BOOK" planted
+  $ sed -i 's|</body>|<script>notDefined();</script>\n</body>|' planted/evaluation_order.html
+  $ sed -i 's|<text x="28" y="5">built empty</text>|<text x="28" y="5" font-size="11">built empty</text>|' planted/const_overloads.html
+  $ "$NODE" "$TESTDIR/look.mjs" planted evaluation_order const_overloads
+  const_overloads: its timeline's text is under 12 px: "built empty" (11.0 px)
+  evaluation_order: a script error: ReferenceError: notDefined is not defined
+  evaluation_order: a script error: ReferenceError: notDefined is not defined
+  [1]
 
 There is a page for every lesson, but for those the index says this build
 left out.

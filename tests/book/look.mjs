@@ -1,27 +1,25 @@
 // Opens the lesson book in headless Chromium, driven by puppeteer-core, and
-// says what is amiss, one line each; nothing where all is well:
+// says what is amiss, one line each, and fails; nothing where all is well:
 //
-//   node look.mjs BOOK LECTURE
+//   node look.mjs BOOK [LESSON...]
 //
-// BOOK is the book's folder, LECTURE docs/teaching.md, whose table gives the
-// lessons' order. CHROMIUM names the browser. For the index: its order is the
-// lecture's, each entry has what it teaches. For each page: its parts, its
-// links to the lessons before and after it, stepping through its run with the
-// arrow keys and by clicking (the line, its source line and its mark lit
-// together), no script error; and its timeline, alone in a 1400 x 900 window:
-// whole without scrolling, no two texts over each other, none cut short with
-// an ellipsis, none under 12 pixels high.
-import { readFileSync } from 'node:fs';
+// BOOK is the book's folder; the LESSONs given are the pages it opens, or
+// else every page that the index lists. CHROMIUM names the browser. For the
+// index: its steps in order, those that the lecture does not name last, each
+// entry with what it teaches. For each page: its title, the index's; its
+// parts, its links to the pages before and after it in the index, stepping
+// through its run with the arrow keys and by clicking (the line, its source
+// line and its mark lit together), no script error; and its timeline, alone
+// in a 1400 x 900 window: whole without scrolling, no two texts over each
+// other, none cut short with an ellipsis, none under 12 pixels high.
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const [book, lecture] = process.argv.slice(2).map(path => resolve(path));
+const [folder, ...chosen] = process.argv.slice(2);
+const book = resolve(folder);
 const amiss = [];
 const say = (page, what) => amiss.push(`${page}: ${what}`);
-
-const order = [...readFileSync(lecture, 'utf8').matchAll(/^\| [0-9]+ \| \[`([A-Za-z0-9_]+)`\]\(\.\.\/lessons\//gm)]
-    .map(found => found[1]);
 
 const root = typeof process.getuid === 'function' && process.getuid() === 0;
 const browser = await puppeteer.launch({
@@ -42,25 +40,33 @@ async function open(file, errors) {
   return page;
 }
 
-// The index, in the lecture's order.
+// The index: each page's step, "Step 3: pass_by_value", in order, and those
+// without one, which the lecture does not name, last.
 const index = await open('index.html', []);
 const entries = await index.$$eval('ul li', items => items.map(item => ({
   page: item.querySelector('a').getAttribute('href').replace(/\.html$/, ''),
+  title: item.querySelector('a').textContent,
   teaches: item.textContent.slice(item.querySelector('a').textContent.length),
 })));
 const listed = entries.map(entry => entry.page);
-const lectured = order.filter(lesson => listed.includes(lesson));
-if (listed.slice(0, lectured.length).join(' ') !== lectured.join(' ')) {
-  say('index', `its order is not the lecture's: ${listed.join(' ')}`);
+const steps = entries.map(entry => Number((/^Step ([0-9]+): /.exec(entry.title) ?? [])[1] ?? Infinity));
+if (steps.some((step, k) => k > 0 && !(step > steps[k - 1] || step === Infinity))) {
+  say('index', `its steps are not in order: ${entries.map(entry => entry.title).join(', ')}`);
 }
 for (const entry of entries) {
   if (!/^: \S/.test(entry.teaches)) say('index', `${entry.page} says nothing of what it teaches`);
 }
+for (const lesson of chosen) {
+  if (!listed.includes(lesson)) say('index', `it does not list ${lesson}`);
+}
 
 for (let k = 0; k < listed.length; ++k) {
   const lesson = listed[k];
+  if (chosen.length && !chosen.includes(lesson)) continue;
   const errors = [];
   const page = await open(`${lesson}.html`, errors);
+  const title = await page.$eval('h1', e => e.textContent).catch(() => null);
+  if (title !== entries[k].title) say(lesson, `its title is not the index's "${entries[k].title}": ${title}`);
   for (const part of ['notes', 'trace', 'source', 'timeline']) {
     if (!(await page.$(`section#${part}`))) say(lesson, `no ${part}`);
   }
@@ -191,3 +197,4 @@ for (let k = 0; k < listed.length; ++k) {
 }
 await browser.close();
 for (const line of amiss) console.log(line);
+process.exitCode = amiss.length ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,50 @@ Ran run(std::vector<const char*> args, const std::string& trace) {
   Ran ran = run(std::move(args), in);
   std::fclose(in);
   return ran;
+}
+
+void writeFile(const std::string& name, const std::string& text) {
+  std::FILE* const file = std::fopen(name.c_str(), "wb");
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+std::string readFile(const std::string& name) {
+  std::FILE* const file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr) {
+    return "";
+  }
+  std::string text = contents(file);
+  std::fclose(file);
+  return text;
+}
+
+// A book's files: a lecture of one step, a lesson's source, its trace, its
+// transcript and its checker's report; and the book's folder.
+struct Book {
+  std::string lecture;
+  std::string source;
+  std::string trace;
+  std::string notes;
+  std::string report;
+  std::string folder;
+};
+
+// A book's files, in a folder of the test's own, since tests may run side by
+// side; its lesson's run traced as `run`.
+Book bookFiles(const std::string& run = "构造函数 #1\n") {
+  const std::string root = ::testing::TempDir() + "timeline-book-" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  Book book{root + "/lecture.md", root + "/lesson.cpp",    root + "/lesson.trace",
+            root + "/lesson.t",   root + "/lesson.report", root + "/book"};
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(book.folder);
+  writeFile(book.lecture, "| 7 | [`lesson`](../lessons/lesson.cpp) | | all |\n");
+  writeFile(book.source, "int main() {}\n");
+  writeFile(book.trace, run);
+  writeFile(book.notes, "It explains.\n\n  $ lesson\n");
+  writeFile(book.report, "==1== all is well\n");
+  return book;
 }
 
 TEST(TimelineCommand, DrawsWhatItReads) {
@@ -133,11 +178,55 @@ TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
             "counted-string-timeline: cannot write the picture on standard output: No space left "
             "on device\n");
 
-  const Ran noSource = run({"--page", "title", "/no/such/source.cpp"}, "");
+  const Book book = bookFiles();
+  const Ran noSource = run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson",
+                            "/no/such/source.cpp", book.trace.c_str()},
+                           "");
   EXPECT_EQ(noSource.status, 1);
   EXPECT_EQ(
       noSource.err,
       "counted-string-timeline: cannot read /no/such/source.cpp: No such file or directory\n");
+  const Ran noFolder = run({"--book", book.lecture.c_str(), "/no/such/book", "--lesson",
+                            book.source.c_str(), book.trace.c_str()},
+                           "");
+  EXPECT_EQ(noFolder.status, 1);
+  EXPECT_EQ(noFolder.err,
+            "counted-string-timeline: cannot write /no/such/book/lesson.html: No such file or "
+            "directory\n");
+}
+
+TEST(TimelineCommand, WritesABookOfItsLessons) {
+  const Book book = bookFiles();
+  const Ran ran = run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson",
+                       book.source.c_str(), book.trace.c_str(), "--notes", book.notes.c_str(),
+                       "--report", book.report.c_str(), "--left-out", "other", "the reason"},
+                      "");
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(ran.out, "");
+  EXPECT_EQ(ran.err, "");
+  const std::string page = readFile(book.folder + "/lesson.html");
+  EXPECT_NE(page.find("<h1>Step 7: lesson</h1>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<p>It explains.</p>"), std::string::npos);
+  EXPECT_NE(page.find("<pre>==1== all is well\n</pre>"), std::string::npos);
+  EXPECT_NE(page.find(">int main() {}</span>"), std::string::npos);
+  EXPECT_NE(page.find("<td>构造函数 #1</td>"), std::string::npos);
+  const std::string index = readFile(book.folder + "/index.html");
+  EXPECT_NE(index.find("<li><a href=\"lesson.html\">Step 7: lesson</a>: all</li>"),
+            std::string::npos)
+      << index;
+  EXPECT_NE(index.find("as the reason: <span>other</span>."), std::string::npos);
+}
+
+TEST(TimelineCommand, NamesATraceItCannotDrawInABook) {
+  const Book book = bookFiles("析构函数 #3\n");
+  const Ran ran = run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson",
+                       book.source.c_str(), book.trace.c_str()},
+                      "");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.err, "counted-string-timeline: " + book.trace +
+                         ": line 1: #3 ends, but no line built it (for a part of a trace, give "
+                         "--partial)\n");
+  EXPECT_FALSE(std::filesystem::exists(book.folder + "/index.html"));
 }
 
 TEST(TimelineCommand, GivesItsUsageOnStandardOutputWhereverHelpStands) {
@@ -170,9 +259,17 @@ TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
   } cases[] = {
       {{"--svg"}, "what it does not take: '--svg'"},
       {{"--text", "x"}, "what it does not take: 'x'"},
-      {{"--page", "title"}, "--page without its TITLE and SOURCE"},
-      {{"--text", "--page", "title", "a.cpp"},
-       "both --page and --text: a page holds its own picture"},
+      {{"--book", "lecture.md"}, "--book without its LECTURE and FOLDER"},
+      {{"--book", "lecture.md", "book", "--lesson", "a.cpp"},
+       "--lesson without its SOURCE and TRACE"},
+      {{"--book", "lecture.md", "book", "--left-out", "a"},
+       "--left-out without its LESSON and WHY"},
+      {{"--text", "--book", "lecture.md", "book"},
+       "a picture's option with --book, which draws each run whole"},
+      {{"--book", "lecture.md", "book", "--lines", "1-2"},
+       "a picture's option with --book, which draws each run whole"},
+      {{"--book", "lecture.md", "book", "--notes", "a.t", "--lesson", "a.cpp", "a.trace"},
+       "--notes before any --lesson"},
       {{"--lines", "0-3"}, "--lines with '0-3', where FROM-TO is wanted, lines counted from 1"},
       {{"--lines", "5-3"}, "--lines with '5-3', where FROM-TO is wanted, lines counted from 1"},
       {{"--lines", "3"}, "--lines with '3', where FROM-TO is wanted, lines counted from 1"},
@@ -186,7 +283,8 @@ TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
       {{"--strings", "1-1000001"},
        "--strings with '1-1000001', where numbers and ranges are wanted, as 3,5-9, a range of at "
        "most 1000000 strings"},
-      {{"--notes", "a.t"}, "a page's option without --page"},
+      {{"--lesson", "a.cpp", "a.trace"}, "a book's option without --book"},
+      {{"--left-out", "a", "why"}, "a book's option without --book"},
   };
   for (const auto& c : cases) {
     const Ran ran = run(c.args, "");

@@ -1,14 +1,17 @@
 // A page of the lesson book: its columns, its source, its notes, its links
-// and what ties a line of the trace to its source line and its mark.
+// and what ties a line of the trace to its source line and its mark; and the
+// book: the lecture's steps, the pages' order, titles and links, and the
+// index.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "english_words.hpp"
-#include "picture.hpp"
+#include "page.hpp"
 #include "text.hpp"
 #include "trace.hpp"
+#include "xml.hpp"
 
 namespace {
 
@@ -138,6 +141,102 @@ TEST(TimelinePage, TiesEachLineToItsEventAndItsSourceLine) {
             std::string::npos);
   // A line of another file is no line of this source.
   EXPECT_NE(html.find("<tr data-event=\"3\"><td>构造函数 #3 @ other.cpp:9"), std::string::npos);
+}
+
+// A lecture of its own: the demo, which is no lesson; a lesson with code,
+// a link and a link within the docs' page in what it teaches; a lesson that
+// the build does not have; and a row that ends in CR LF.
+const char* const kLecture =
+    "# Teaching\n"
+    "\n"
+    "| Step | Lesson | Exercise | What it teaches |\n"
+    "|---|---|---|---|\n"
+    "| 1 | the demo | | a deep copy |\n"
+    "| 2 | [`beta`](../lessons/beta.cpp) | [`b`](../exercises/b/README.md) | "
+    "`a < b` and [the rules](value-semantics.md), seen under valgrind ([below](#below)) |\n"
+    "| 3 | [`gone`](../lessons/gone.cpp) | | what no build has |\n"
+    "| 14 | [`alpha`](../lessons/alpha.cpp) | | moves & copies |\r\n"
+    "\n"
+    "| 15 | [`exercise`](../exercises/exercise/README.md) | | no lesson |\n";
+
+TEST(TimelineBook, ReadsTheLecturesStepsThatShowALesson) {
+  const std::vector<timeline::Step> steps = timeline::lectureOf(kLecture);
+  ASSERT_EQ(steps.size(), 3U);
+  EXPECT_EQ(steps[0].number, "2");
+  EXPECT_EQ(steps[0].lesson, "beta");
+  EXPECT_EQ(steps[0].teaches,
+            "`a < b` and [the rules](value-semantics.md), seen under valgrind ([below](#below))");
+  EXPECT_EQ(steps[1].lesson, "gone");
+  EXPECT_EQ(steps[2].number, "14");
+  EXPECT_EQ(steps[2].lesson, "alpha");
+  EXPECT_EQ(steps[2].teaches, "moves & copies");
+}
+
+// The book of three lessons, given in the order of their names, as the
+// build finds them: two the lecture names, one it does not; and three the
+// build left out, for two reasons.
+std::vector<timeline::BookFile> threeLessons() {
+  timeline::Reading reading;
+  reading.lines = true;
+  std::vector<timeline::Lesson> lessons;
+  for (const char* name : {"alpha", "beta", "extra"}) {
+    timeline::Lesson& lesson = lessons.emplace_back();
+    lesson.name = name;
+    lesson.run = timeline::read("构造函数 #1\n", reading);
+    lesson.parts.source = std::string("// ") + name + "\n";
+  }
+  return timeline::bookOf(timeline::lectureOf(kLecture), lessons,
+                          {{"gamma", "valgrind was not found"},
+                           {"delta", "valgrind was not found"},
+                           {"omega", "it <crashes>"}});
+}
+
+TEST(TimelineBook, OrdersItsPagesAsTheLectureThenTheOthers) {
+  const std::vector<timeline::BookFile> book = threeLessons();
+  ASSERT_EQ(book.size(), 4U);
+  EXPECT_EQ(book[0].name, "beta.html");
+  EXPECT_EQ(book[1].name, "alpha.html");
+  EXPECT_EQ(book[2].name, "extra.html");
+  EXPECT_EQ(book[3].name, "index.html");
+  EXPECT_NE(book[0].text.find("<title>Step 2: beta</title>"), std::string::npos);
+  EXPECT_NE(book[1].text.find("<h1>Step 14: alpha</h1>"), std::string::npos);
+  EXPECT_NE(book[2].text.find("<h1>extra</h1>"), std::string::npos);
+  EXPECT_NE(book[1].text.find("</span>// alpha</span>"), std::string::npos);
+}
+
+TEST(TimelineBook, LinksEachPageToTheOnesBeforeAndAfterIt) {
+  const std::vector<timeline::BookFile> book = threeLessons();
+  const auto navigation = [&](std::size_t k) {
+    const std::string& text = book[k].text;
+    const std::size_t start = text.find("<nav>\n");
+    return text.substr(start, text.find("</nav>", start) - start);
+  };
+  const std::string index = "<a rel=\"index\" href=\"index.html\">the lessons</a>\n";
+  EXPECT_EQ(navigation(0),
+            "<nav>\n" + index + "<a rel=\"next\" href=\"alpha.html\">next &rarr;</a>\n");
+  EXPECT_EQ(navigation(1), "<nav>\n<a rel=\"prev\" href=\"beta.html\">&larr; previous</a>\n" +
+                               index + "<a rel=\"next\" href=\"extra.html\">next &rarr;</a>\n");
+  EXPECT_EQ(navigation(2),
+            "<nav>\n<a rel=\"prev\" href=\"alpha.html\">&larr; previous</a>\n" + index);
+}
+
+TEST(TimelineBook, IndexesItsPagesWithWhatEachTeachesAndWhatItLeftOut) {
+  EXPECT_EQ(threeLessons()[3].text,
+            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<title>counted-string: the lessons</title>\n</head>\n<body>\n"
+            "<h1>counted-string: the lessons</h1>\n"
+            "<p>In the order of a lecture on value semantics, each lesson with what it "
+            "teaches.</p>\n<ul>\n"
+            "<li><a href=\"beta.html\">Step 2: beta</a>: <code>a &lt; b</code> and the rules, "
+            "seen under valgrind</li>\n"
+            "<li><a href=\"alpha.html\">Step 14: alpha</a>: moves &amp; copies</li>\n"
+            "<li><a href=\"extra.html\">extra</a>: </li>\n</ul>\n"
+            "<p id=\"left-out\">Left out of this build, as valgrind was not found: "
+            "<span>gamma</span>, <span>delta</span>. Left out of this build, as it "
+            "&lt;crashes&gt;: <span>omega</span>.</p>\n"
+            "</body>\n</html>\n");
+  // A build that leaves none out says nothing of it.
+  EXPECT_EQ(timeline::bookOf({}, {}, {}).back().text.find("left-out"), std::string::npos);
 }
 
 }  // namespace

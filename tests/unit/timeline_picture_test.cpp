@@ -4,12 +4,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "picture.hpp"
+#include "select.hpp"
+#include "sources.hpp"
+#include "summary.hpp"
+#include "svg.hpp"
 #include "text.hpp"
+#include "text_picture.hpp"
 #include "trace.hpp"
+#include "xml.hpp"
 
 namespace {
 
@@ -27,7 +33,7 @@ TEST(TimelineText, CutsByCharactersNeverInsideOne) {
   EXPECT_EQ(timeline::fitted("构造函数构造", 4), "构造函…");
   EXPECT_EQ(timeline::fitted("构造函数", 4), "构造函数");
   EXPECT_EQ(timeline::fitted("abcdef", 3), "ab…");
-  EXPECT_EQ(timeline::widthOf("a构b"), 3U);
+  EXPECT_EQ(timeline::columnsOf("a构b"), 3U);
 }
 
 TEST(TimelineText, MakesAnyBytesXmlText) {
@@ -35,8 +41,29 @@ TEST(TimelineText, MakesAnyBytesXmlText) {
                               "b\xE6\x9E"),
             std::string("a") + kReplacement + kReplacement + "b" + kReplacement + kReplacement);
   EXPECT_EQ(timeline::cleaned("x\r\ny\n", true), "x\ny\n");
+}
+
+TEST(TimelineXml, EscapesEveryValueItWrites) {
   EXPECT_EQ(timeline::escaped(R"(<a href="x">&</a>)"),
             "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;");
+  timeline::Xml xml;
+  xml.open("g").attribute("data-x", R"(" onload="x)").text("<b>&amp;</b>").close();
+  EXPECT_EQ(xml.str(), R"(<g data-x="&quot; onload=&quot;x">&lt;b&gt;&amp;amp;&lt;/b&gt;</g>)");
+}
+
+TEST(TimelineXml, ClosesEachElementAsItsContentAsks) {
+  timeline::Xml part;
+  part.open("line").attribute("x1", 3).close();
+  timeline::Xml xml;
+  xml.open("head").openVoid("meta").attribute("charset", "utf-8").text("\n");
+  xml.open("td").text("").close().add(part).markup("&rarr;").close();
+  EXPECT_EQ(xml.str(), "<head><meta charset=\"utf-8\">\n<td></td><line x1=\"3\"/>&rarr;</head>");
+  // What would make markup of its own is refused.
+  EXPECT_THROW(timeline::Xml().open("g").text("x").attribute("a", "b"), std::logic_error);
+  EXPECT_THROW(timeline::Xml().close(), std::logic_error);
+  timeline::Xml open;
+  open.open("g");
+  EXPECT_THROW(timeline::Xml().add(open), std::logic_error);
 }
 
 TEST(TimelineSvg, MarksBothStringsOfASwap) {
@@ -118,15 +145,15 @@ TEST(TimelineText, CutsANoteByCharacters) {
   for (int i = 0; i < 120; ++i) {
     statement += "汉";
   }
-  const std::string text = timeline::textOf(timeline::read("-- " + statement + "\n"));
+  const std::string text = timeline::textPictureOf(timeline::read("-- " + statement + "\n"));
   const std::string line = text.substr(0, text.find('\n'));
   EXPECT_EQ(timeline::cleaned(line), line);  // valid UTF-8
   EXPECT_EQ(line.substr(line.size() - 3), "…");
-  EXPECT_LE(timeline::widthOf(line), 100U);
+  EXPECT_LE(timeline::columnsOf(line), 100U);
 }
 
 TEST(TimelineText, CountsAStatementsStringLinesRightAfterThem) {
-  const std::string text = timeline::textOf(
+  const std::string text = timeline::textPictureOf(
       timeline::read("-- a = b;\noperator=执行...\noperator[]const执行\na holds hi\n-- next\n"));
   EXPECT_LT(text.find("String: =1 r1"), text.find("> a holds hi")) << text;
 }
@@ -136,10 +163,10 @@ TEST(TimelineText, FreesTheLaneOfAStringThatHasEnded) {
   for (int id = 1; id <= 1000; ++id) {
     trace += "构造函数 #" + std::to_string(id) + "\n析构函数 #" + std::to_string(id) + "\n";
   }
-  const std::string text = timeline::textOf(timeline::read(trace));
+  const std::string text = timeline::textPictureOf(timeline::read(trace));
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find('\n', at);
-    EXPECT_LE(timeline::widthOf(text.substr(at, end - at)), 100U) << text.substr(at, end - at);
+    EXPECT_LE(timeline::columnsOf(text.substr(at, end - at)), 100U) << text.substr(at, end - at);
     at = end + 1;
   }
   EXPECT_NE(text.find("\n    #1000\n     t\n     x\n"), std::string::npos);
@@ -152,10 +179,10 @@ TEST(TimelineText, KeepsEachLineWithin100WhileItsLanesTakeAt90) {
     trace += "构造函数 #" + std::to_string(id) + "\n";
   }
   trace += "-- " + std::string(120, 's') + "\n" + std::string(120, 'o') + "\n";
-  const std::string text = timeline::textOf(timeline::read(trace));
+  const std::string text = timeline::textPictureOf(timeline::read(trace));
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find('\n', at);
-    EXPECT_LE(timeline::widthOf(text.substr(at, end - at)), 100U) << text.substr(at, end - at);
+    EXPECT_LE(timeline::columnsOf(text.substr(at, end - at)), 100U) << text.substr(at, end - at);
     at = end + 1;
   }
   EXPECT_NE(text.find("ss…\n"), std::string::npos) << text;
@@ -215,14 +242,16 @@ TEST(TimelineText, SaysACopyAPartEndsOnMayReadMore) {
   part.last = 2;
   const std::string trace =
       "构造函数 #1\n复制构造函数执行... #2 ← #1\noperator[]const执行 #1\n析构函数 #2\n";
-  EXPECT_NE(timeline::textOf(timeline::read(trace, part)).find("●──▶c    0+\n"), std::string::npos);
+  EXPECT_NE(timeline::textPictureOf(timeline::read(trace, part)).find("●──▶c    0+\n"),
+            std::string::npos);
   part.last = 4;  // its read, and the line after it, in the part
-  EXPECT_NE(timeline::textOf(timeline::read(trace, part)).find("●──▶c    1\n"), std::string::npos);
+  EXPECT_NE(timeline::textPictureOf(timeline::read(trace, part)).find("●──▶c    1\n"),
+            std::string::npos);
 }
 
 TEST(TimelineText, MarksBothStringsOfASwap) {
   const std::string text =
-      timeline::textOf(timeline::read("构造函数 #1\n构造函数 #2\nswap执行 #2 #1\n"));
+      timeline::textPictureOf(timeline::read("构造函数 #1\n构造函数 #2\nswap执行 #2 #1\n"));
   EXPECT_NE(text.find("\n     s───s\n"), std::string::npos) << text;
 }
 
@@ -248,7 +277,7 @@ TEST(TimelineSvg, LabelsEachRowWithTheLineThatBuiltIt) {
 }
 
 TEST(TimelineText, NamesTheLineOfEachEvent) {
-  const std::string text = timeline::textOf(
+  const std::string text = timeline::textPictureOf(
       timeline::read("构造函数 #1 @ lesson.cpp:2\n复制构造函数执行... #2 ← #1 @ lesson.cpp:3\n"
                      "operator[]const执行 #1 @ lesson.cpp:3\n析构函数 #2\n"));
   EXPECT_NE(text.find("\n     t        @2\n"), std::string::npos) << text;

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "drawing.hpp"
 #include "english_words.hpp"
+#include "ops.hpp"
 #include "trace.hpp"
 
 namespace {

@@ -1,0 +1,35 @@
+// Steps through the run: the line of the trace, the line of the program that
+// caused it, and its mark on the timeline (for a String line, its statement's
+// counts), highlighted together, each scrolled into sight in its box.
+const steps = [...document.querySelectorAll('#trace tr')];
+let step = -1;
+function show(next) {
+  if (next < 0 || next >= steps.length) return;
+  document.querySelectorAll('.current').forEach(e => e.classList.remove('current'));
+  step = next;
+  const row = steps[step];
+  const lit = [row];
+  const event = row.dataset.event;
+  if (event !== undefined) {
+    lit.push(...document.querySelectorAll(
+        '#timeline [data-event="' + event + '"], #timeline [data-events~="' + event + '"]'));
+  }
+  const source = document.getElementById('source-' + row.dataset.source);
+  if (row.dataset.source !== undefined && source) lit.push(source);
+  lit.forEach(e => e.classList.add('current'));
+  document.querySelector('.stage').scrollIntoView({block: 'nearest'});
+  lit.forEach(e => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
+}
+steps.forEach((row, k) => row.addEventListener('click', () => show(k)));
+document.addEventListener('keydown', e => {
+  if (e.key === 'ArrowRight') show(step + 1);
+  if (e.key === 'ArrowLeft') show(step - 1);
+});
+// Says on the page whether its timeline was laid out, for a reader who checks.
+window.addEventListener('load', () => {
+  const svg = document.querySelector('#timeline svg');
+  const box = svg ? svg.getBBox() : {width: 0, height: 0};
+  const rows = svg ? svg.querySelectorAll('g.row').length : 0;
+  document.body.dataset.timeline = (box.width > 0 && box.height > 0 ? 'drawn' : 'empty') +
+      ', ' + rows + ' rows';
+});

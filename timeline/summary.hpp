@@ -1,0 +1,33 @@
+#ifndef COUNTED_STRING_TIMELINE_SUMMARY_HPP
+#define COUNTED_STRING_TIMELINE_SUMMARY_HPP
+
+// What is drawn of a run too large to read instead of its picture: a summary.
+
+#include <cstddef>
+#include <string>
+
+#include "trace.hpp"
+
+namespace timeline {
+
+// A picture is too large to read as text with more than kTextEvents events
+// or kTextLanes strings alive at once, and as SVG with more than kSvgEvents
+// events or kSvgRows strings (a String line is no event of its own).
+inline constexpr std::size_t kTextEvents = 4000;
+inline constexpr std::size_t kTextLanes = 24;
+inline constexpr std::size_t kSvgEvents = 400;
+inline constexpr std::size_t kSvgRows = 40;
+
+// What makes `run` too large for its picture, as text or as SVG, as "N
+// events, M strings", or "" where it is not.
+std::string tooLarge(const Run& run, bool text);
+
+// The summary of `run`: each statement once, with the operations of its
+// lines counted over every time it ran, and each string with the lines that
+// build and end it; as text, or in an SVG picture.
+std::string summaryTextOf(const Run& run);
+std::string summarySvgOf(const Run& run);
+
+}  // namespace timeline
+
+#endif  // COUNTED_STRING_TIMELINE_SUMMARY_HPP
