@@ -46,7 +46,7 @@ std::vector<std::size_t> lanesOf(const Run& run, std::size_t& count) {
 
 namespace {
 
-constexpr std::size_t kMargin = 4;
+constexpr std::size_t kLeftColumns = 4;  // before the first lane
 constexpr std::size_t kWidth = 100;  // in columns
 
 // The columns of a lane: 4, or 2 more than the widest string number.
@@ -90,7 +90,7 @@ class TextPicture {
   std::string draw();
 
  private:
-  [[nodiscard]] std::size_t center(std::size_t lane) const { return kMargin + lane_ * lane + 1; }
+  [[nodiscard]] std::size_t center(std::size_t lane) const { return kLeftColumns + lane_ * lane + 1; }
   // The lanes of the strings alive at `event`: started before it, and not
   // ended before it.
   [[nodiscard]] Cells lanes() const;
@@ -107,7 +107,7 @@ class TextPicture {
   std::size_t laneCount_ = 0;        // the most strings alive at once
   std::vector<std::size_t> laneOf_;  // by row
   std::size_t lane_;
-  std::size_t width_ = kMargin;
+  std::size_t width_ = kLeftColumns;
   std::vector<std::optional<std::size_t>> alive_;  // each lane's row, while it lives
   std::vector<std::map<Op, std::size_t>> counts_;
   std::vector<std::size_t> lastString_;  // by statement: the event of its last String line
@@ -122,7 +122,7 @@ TextPicture::TextPicture(const Run& run)
       index_(rowIndex(run)),
       laneOf_(lanesOf(run, laneCount_)),
       lane_(laneWidthOf(run)),
-      width_(kMargin + lane_ * laneCount_),
+      width_(kLeftColumns + lane_ * laneCount_),
       alive_(laneCount_, std::nullopt),
       counts_(stringCounts(run)) {
   lastString_.assign(counts_.size(), run.events.size());
