@@ -71,11 +71,11 @@ function(counted_string_skip_without_valgrind)
 endfunction()
 
 # What stops this build from running transcripts, if anything does: cram, or
-# a build folder whose path its PATH or its record cannot hold.
+# a path that their PATH or their record cannot hold.
 counted_string_find_cram(_counted_string_no_transcripts)
-if(PROJECT_BINARY_DIR MATCHES "[:\"\\]")
+if("${PROJECT_BINARY_DIR}${PROJECT_SOURCE_DIR}" MATCHES "[:\"\\]")
   set(_counted_string_no_transcripts
-    "the build folder's path holds ':', '\"' or '\\', which PATH or transcripts.json cannot hold")
+    "the build's or the sources' path holds ':', '\"' or '\\', which PATH or transcripts.json cannot hold")
 endif()
 set(COUNTED_STRING_CRAM_COMMAND ${COUNTED_STRING_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/transcript.py)
 # The tools the transcripts may use besides the build's programs, which bear
@@ -84,28 +84,19 @@ set(COUNTED_STRING_TRANSCRIPT_TOOL_NAMES awk basename bash cat chmod cmp cp cut 
   expr false gdb grep head iconv ln ls mkdir mkfifo mktemp mv od pkg-config printf readlink rm
   rmdir sed sh sleep sort tail tee test timeout touch tr true uniq valgrind wc xargs)
 # Each configuration's record, and the runner beside it.
-set(_counted_string_manifest_dir ${PROJECT_BINARY_DIR})
+set(_counted_string_manifest ${PROJECT_BINARY_DIR}/transcripts.json)
+set(COUNTED_STRING_TRANSCRIPT_RUNNER ${PROJECT_BINARY_DIR}/transcript)
 if(CMAKE_CONFIGURATION_TYPES)
-  set(_counted_string_manifest_dir ${PROJECT_BINARY_DIR}/$<CONFIG>)
+  set(_counted_string_manifest ${PROJECT_BINARY_DIR}/$<CONFIG>/transcripts.json)
+  set(COUNTED_STRING_TRANSCRIPT_RUNNER ${PROJECT_BINARY_DIR}/$<CONFIG>/transcript)
 endif()
-set(COUNTED_STRING_TRANSCRIPT_RUNNER ${_counted_string_manifest_dir}/transcript)
 
-# A JSON string of `value`.
-function(_counted_string_json out value)
-  foreach(mark IN ITEMS "\\" "\"")
-    string(REPLACE "${mark}" "\\${mark}" value "${value}")
-  endforeach()
-  string(REPLACE "\n" "\\n" value "${value}")
-  string(REPLACE "\t" "\\t" value "${value}")
-  set(${out} "\"${value}\"" PARENT_SCOPE)
-endfunction()
-
-# A JSON list of the strings given.
-function(_counted_string_json_list out)
+# The JSON list of the strings given, as ["a", "b"].
+function(_counted_string_json out)
   set(items "")
   foreach(item IN LISTS ARGN)
-    _counted_string_json(item "${item}")
-    list(APPEND items "${item}")
+    string(REGEX REPLACE "([\\\"])" "\\\\\\1" item "${item}")
+    list(APPEND items "\"${item}\"")
   endforeach()
   list(JOIN items ", " items)
   set(${out} "[${items}]" PARENT_SCOPE)
@@ -166,18 +157,15 @@ function(counted_string_add_transcripts group)
       counted_string_english_form(${file} form ${english})
     endif()
     add_test(NAME ${group}.${name} COMMAND ${COUNTED_STRING_CRAM_COMMAND}
-      --manifest ${_counted_string_manifest_dir}/transcripts.json --test ${group}.${name})
+      --manifest ${_counted_string_manifest} --test ${group}.${name})
     set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 120 LABELS ${group}
       ${transcript_PROPERTIES})
     counted_string_transcripts_run_elsewhere(${file})
+    # Its entry: its test, its file, its form, its programs' folder, its environment.
     file(REAL_PATH ${file} file)
-    _counted_string_json(test ${group}.${name})
-    _counted_string_json(file "${file}")
-    _counted_string_json(form "${form}")
-    _counted_string_json(programs_in "${transcript_PROGRAMS_IN}")
-    _counted_string_json_list(environment ${transcript_ENVIRONMENT})
-    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_TRANSCRIPT_ENTRIES
-      "{\"test\": ${test}, \"file\": ${file}, \"form\": ${form}, \"programs_in\": ${programs_in}, \"environment\": ${environment}}")
+    _counted_string_json(entry ${group}.${name} ${file} ${form} "${transcript_PROGRAMS_IN}"
+      ${transcript_ENVIRONMENT})
+    set_property(GLOBAL APPEND PROPERTY COUNTED_STRING_TRANSCRIPT_ENTRIES "${entry}")
     list(APPEND tests ${group}.${name})
   endforeach()
   if(tests AND _counted_string_no_transcripts)
@@ -230,10 +218,10 @@ exit 77]=] machine ${why})
   set(programs "")
   foreach(folder IN LISTS folders)
     get_property(files GLOBAL PROPERTY COUNTED_STRING_PROGRAMS_${folder})
-    _counted_string_json_list(files ${files})
+    _counted_string_json(files ${files})
     list(APPEND programs "\"${folder}\": ${files}")
   endforeach()
-  list(JOIN programs ",\n    " programs)
+  list(JOIN programs ", " programs)
   # A Windows program's line ends are checked and given as a POSIX one's.
   set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
   if(CMAKE_SYSTEM_NAME STREQUAL "Windows" AND emulator)
@@ -241,29 +229,15 @@ exit 77]=] machine ${why})
   endif()
   get_property(entries GLOBAL PROPERTY COUNTED_STRING_TRANSCRIPT_ENTRIES)
   list(JOIN entries ",\n  " entries)
-  set(english false)
-  if(COUNTED_STRING_TRACE_LANGUAGE STREQUAL "English")
-    set(english true)
-  endif()
-  _counted_string_json_list(python ${COUNTED_STRING_PYTHON})
-  _counted_string_json_list(tools ${COUNTED_STRING_TRANSCRIPT_TOOL_NAMES})
-  _counted_string_json_list(emulator ${emulator})
-  foreach(fact IN ITEMS PROJECT_BINARY_DIR CMAKE_COMMAND CMAKE_CTEST_COMMAND CMAKE_CXX_COMPILER
-                        COUNTED_STRING_OUTPUT_ENCODING)
-    _counted_string_json(${fact} "${${fact}}")
+  foreach(fact IN ITEMS COUNTED_STRING_PYTHON COUNTED_STRING_TRANSCRIPT_TOOL_NAMES emulator)
+    _counted_string_json(${fact} ${${fact}})
   endforeach()
-  file(GENERATE OUTPUT ${_counted_string_manifest_dir}/transcripts.json CONTENT "{
-  \"python\": ${python},
-  \"build\": ${PROJECT_BINARY_DIR},
-  \"config\": \"$<CONFIG>\",
-  \"encoding\": ${COUNTED_STRING_OUTPUT_ENCODING},
-  \"english\": ${english},
-  \"tools\": ${tools},
-  \"build_tools\": {\"cmake\": ${CMAKE_COMMAND}, \"ctest\": ${CMAKE_CTEST_COMMAND}, \"c++\": ${CMAKE_CXX_COMPILER}},
-  \"emulator\": ${emulator},
-  \"programs\": {
-    ${programs}
-  },
+  file(GENERATE OUTPUT ${_counted_string_manifest} CONTENT "{
+  \"python\": ${COUNTED_STRING_PYTHON}, \"tools\": ${COUNTED_STRING_TRANSCRIPT_TOOL_NAMES},
+  \"build\": \"${PROJECT_BINARY_DIR}\", \"config\": \"$<CONFIG>\",
+  \"encoding\": \"${COUNTED_STRING_OUTPUT_ENCODING}\", \"language\": \"${COUNTED_STRING_TRACE_LANGUAGE}\",
+  \"build_tools\": {\"cmake\": \"${CMAKE_COMMAND}\", \"ctest\": \"${CMAKE_CTEST_COMMAND}\", \"c++\": \"${CMAKE_CXX_COMPILER}\"},
+  \"emulator\": ${emulator}, \"programs\": {${programs}},
   \"transcripts\": [
   ${entries}
   ]
@@ -271,8 +245,7 @@ exit 77]=] machine ${why})
 ")
   # The runner, for a person: the same, with this record.
   set(command "")
-  foreach(word IN LISTS COUNTED_STRING_CRAM_COMMAND ITEMS --manifest
-                        ${_counted_string_manifest_dir}/transcripts.json)
+  foreach(word IN LISTS COUNTED_STRING_CRAM_COMMAND ITEMS --manifest ${_counted_string_manifest})
     string(REPLACE "'" "'\\''" word "${word}")
     string(APPEND command "'${word}' ")
   endforeach()

@@ -173,10 +173,12 @@ def main(args):
         fail("--update runs each transcript's own programs; give no --programs-in")
     if programs_in and programs_in not in facts.get("programs", {programs_in: []}):
         fail("--programs-in takes a folder of this build's programs: start or solution")
-    if update and facts.get("english"):
+    if update and facts.get("language") == "English":
         fail("a build with English trace lines updates no transcript: it renders each from the Chinese "
              "lines it holds; update it in a Chinese build")
-    recorded = facts.get("transcripts", [])
+    # Each entry: its test, its file, its form, its programs' folder, its environment.
+    recorded = [dict(zip(("test", "file", "form", "programs_in"), entry), environment=entry[4:])
+                for entry in facts.get("transcripts", [])]
     if test is not None:
         entries = [dict(entry, shown=entry["file"]) for entry in recorded if entry["test"] == test]
         if not entries:

@@ -92,9 +92,9 @@ transcript as it was, and says why.
     [126]
   status 1
 
-A build's record names, for each transcript, its test, its English form (in
-a build with English lines), the folder of programs it asks for, and its
-environment; and the build's programs by folder. Here a record of two: a
+A build's record names, for each transcript, its test, its file, its form (in
+a build with English lines, its English form), the folder of programs it
+asks for, and its environment; and the build's programs by folder. Here a record of two: a
 transcript whose English form runs with the TESTDIR of the transcript it came
 from, and an exercise's target, which --programs-in runs with a folder of
 programs of its own first, and --update with its model solution's.
@@ -105,12 +105,12 @@ programs of its own first, and --update with its model solution's.
   $ printf '#!/bin/sh\necho hello\n' > solution/greet
   $ chmod +x solution/greet
   $ cat > record.json <<EOF
-  > {"python": [], "build": "", "config": "", "encoding": "UTF-8", "english": true,
-  >  "tools": ["basename"], "build_tools": {}, "emulator": [],
+  > {"python": [], "tools": ["basename"], "build": "", "config": "", "encoding": "UTF-8",
+  >  "language": "English", "build_tools": {}, "emulator": [],
   >  "programs": {"programs": [], "solution": ["$PWD/solution/greet"]},
   >  "transcripts": [
-  >   {"test": "t.here", "file": "$PWD/source/here.t", "form": "$PWD/form/here.t", "programs_in": "", "environment": ["SETTING=set"]},
-  >   {"test": "t.target", "file": "$PWD/target.t", "form": "$PWD/target.t", "programs_in": "solution", "environment": []}]}
+  >   ["t.here", "$PWD/source/here.t", "$PWD/form/here.t", "", "SETTING=set"],
+  >   ["t.target", "$PWD/target.t", "$PWD/target.t", "solution"]]}
   > EOF
   $ for test in t.here t.target; do $PYTHON "$TRANSCRIPT_PY" --manifest record.json --test $test; done
   .
@@ -124,7 +124,7 @@ English lines where it holds Chinese.
   $ $PYTHON "$TRANSCRIPT_PY" --manifest record.json --update target.t
   transcript: a build with English trace lines updates no transcript: it renders each from the Chinese lines it holds; update it in a Chinese build
   [2]
-  $ sed -i 's/"english": true/"english": false/' record.json
+  $ sed -i 's/"language": "English"/"language": "Chinese"/' record.json
   $ printf '%s\n' '  $ greet' '  hi' > target.t
   $ $PYTHON "$TRANSCRIPT_PY" --manifest record.json --update target.t > /dev/null
   transcript: took the new output into target.t

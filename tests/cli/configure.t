@@ -28,9 +28,9 @@ same build folder again, which has found its compiler already.)
   status 1: LANGUAGE is ''; it must be Chinese or English.
 
 A build folder whose path holds ':' cannot be put on the transcripts' PATH,
-whose entries that character separates: such a build runs no transcript,
-and says so, and builds and runs the rest.
+whose entries that character separates (nor '"' or '\' in their record):
+such a build runs no transcript, and says so, and builds and runs the rest.
 
   $ cmake -S "$SOURCE_DIR" -B build:2 > log
-  $ grep -o "Not run: docs.links: .*" log
-  Not run: docs.links: the build folder's path holds ':', '"' or '\', which PATH or transcripts.json cannot hold
+  $ grep -o "Not run: docs.lecture, docs.links: .*" log
+  Not run: docs.lecture, docs.links: the build's or the sources' path holds ':', '"' or '\', which PATH or transcripts.json cannot hold
