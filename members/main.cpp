@@ -58,13 +58,17 @@ struct Options {
 // Reads the command line into `options`: what it holds that is wrong, or "".
 std::string parsed(int argc, const char* const* argv, Options& options) {
   options.request.program = argc > 0 ? argv[0] : kProgram;
-  int k = 1;
+  for (int k = 1; k < argc && std::string_view(argv[k]) != "--"; ++k) {
+    if (std::string_view(argv[k]) == "--help") {  // wherever it stands before --
+      options.help = true;
+      return "";
+    }
+  }
   bool named = false;
+  int k = 1;
   for (; k < argc && std::string_view(argv[k]) != "--"; ++k) {
     const std::string_view arg = argv[k];
-    if (arg == "--help") {
-      options.help = true;
-    } else if (arg == "--json") {
+    if (arg == "--json") {
       options.json = true;
     } else if (arg.size() > 1 && arg.front() == '-') {
       return "what it does not take: '" + std::string(arg) + "'";
@@ -79,19 +83,25 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
     options.request.given = true;
     options.request.arguments.assign(argv + k + 1, argv + argc);
   }
-  return named || options.help ? "" : "no FILE";
+  return named ? "" : "no FILE";
 }
 
 // Reads the file's classes and prints them: the exit status.
 int run(const Options& options) {
   const std::string& file = options.request.file;
+  // A folder opens, and fails at its first read.
   std::FILE* const readable = std::fopen(file.c_str(), "rb");
-  if (readable == nullptr) {
-    say("cannot read " + file + ": " + std::strerror(errno));
+  const bool read =
+      readable != nullptr && (std::fgetc(readable) != EOF || std::ferror(readable) == 0);
+  const int error = errno;
+  if (readable != nullptr) {
+    std::fclose(readable);
+  }
+  if (!read) {
+    say("cannot read " + file + ": " + std::strerror(error));
     std::fputs(kUsage, stderr);
     return 2;
   }
-  std::fclose(readable);
   const members::Reading reading = members::readClasses(options.request);
   if (!reading.error.empty()) {
     std::fprintf(stderr, "%s\n", reading.error.c_str());

@@ -20,6 +20,12 @@ members of the classes that FILE defines. Its usage, on standard output
   The library's include folder is added to them, and -std=c++17 unless they
   choose a standard.
 
+--help wins wherever it stands before `--`, even after an option it does
+not take:
+
+  $ counted-string-members --frobnicate --help 2> /dev/null | head -n 1
+  usage: counted-string-members [--json] FILE [-- COMPILER_ARGUMENTS...]
+
 A command line it does not take, and a file it cannot read, end it with
 status 2, having said why and printed its usage on standard error, and
 nothing on standard output (a file after `--` is a compiler argument, not
@@ -27,7 +33,7 @@ its FILE). Here each command line, its status, the first
 line it wrote on standard error, and what it wrote on standard output:
 
   $ printf 'struct A {};\n' > a.cpp
-  $ for line in '' '-- a.cpp' '--frobnicate a.cpp' 'a.cpp a.cpp' 'missing.cpp'; do
+  $ for line in '' '-- a.cpp' '--frobnicate a.cpp' 'a.cpp a.cpp' 'missing.cpp' '.'; do
   >   counted-string-members $line > out 2> err
   >   echo "[$?] $(head -n 1 err)$(cat out)"
   >   sed -n 2p err
@@ -41,6 +47,8 @@ line it wrote on standard error, and what it wrote on standard output:
   [2] counted-string-members: its command line holds a second FILE, 'a.cpp': it reads one file
   usage: counted-string-members [--json] FILE [-- COMPILER_ARGUMENTS...]
   [2] counted-string-members: cannot read missing.cpp: No such file or directory
+  usage: counted-string-members [--json] FILE [-- COMPILER_ARGUMENTS...]
+  [2] counted-string-members: cannot read .: Is a directory
   usage: counted-string-members [--json] FILE [-- COMPILER_ARGUMENTS...]
 
 A file that does not compile is refused with status 1 and the compiler's
