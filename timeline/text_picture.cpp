@@ -47,7 +47,7 @@ std::vector<std::size_t> lanesOf(const Run& run, std::size_t& count) {
 namespace {
 
 constexpr std::size_t kLeftColumns = 4;  // before the first lane
-constexpr std::size_t kWidth = 100;  // in columns
+constexpr std::size_t kWidth = 100;      // in columns
 
 // The columns of a lane: 4, or 2 more than the widest string number.
 std::size_t laneWidthOf(const Run& run) {
@@ -90,7 +90,9 @@ class TextPicture {
   std::string draw();
 
  private:
-  [[nodiscard]] std::size_t center(std::size_t lane) const { return kLeftColumns + lane_ * lane + 1; }
+  [[nodiscard]] std::size_t center(std::size_t lane) const {
+    return kLeftColumns + lane_ * lane + 1;
+  }
   // The lanes of the strings alive at `event`: started before it, and not
   // ended before it.
   [[nodiscard]] Cells lanes() const;

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -122,10 +123,12 @@ struct Pair {
 // is found inside a longer.
 std::vector<Pair> pairsLongestFirst() {
   std::vector<Pair> pairs;
-  for (const trace::Op op : trace::kOps) {
-    pairs.push_back(
-        {trace::wordsOf(op, trace::Words::kUtf8), trace::wordsOf(op, trace::Words::kEnglish)});
-  }
+  pairs.reserve(trace::kOps.size() + 1);
+  std::transform(trace::kOps.begin(), trace::kOps.end(), std::back_inserter(pairs),
+                 [](trace::Op op) {
+                   return Pair{trace::wordsOf(op, trace::Words::kUtf8),
+                               trace::wordsOf(op, trace::Words::kEnglish)};
+                 });
   // The arrow between two numbers, without the spaces and "#" around it.
   const auto arrow = [](trace::Words words) {
     const std::string_view from = trace::fromOf(words);
@@ -181,7 +184,8 @@ std::vector<std::string> withoutIconv(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     std::string line = lines[k];
-    if (line.size() > kPipe.size() && line.compare(line.size() - kPipe.size(), kPipe.size(), kPipe) == 0) {
+    if (line.size() > kPipe.size() &&
+        line.compare(line.size() - kPipe.size(), kPipe.size(), kPipe) == 0) {
       line.resize(line.size() - kPipe.size());
     } else if (k + 1 < lines.size() && lines[k + 1] == kKept && line.size() > kRaw.size() &&
                line.compare(line.size() - kRaw.size(), kRaw.size(), kRaw) == 0) {
@@ -193,7 +197,7 @@ std::vector<std::string> withoutIconv(const std::vector<std::string>& lines) {
   return out;
 }
 
-int english(const char* in, const char* out, bool allEnglish, bool noIconv) {
+int renderEnglish(const char* in, const char* out, bool allEnglish, bool noIconv) {
   std::string text;
   if (!readFile(in, text)) {
     return fail(std::string("cannot read ") + in + ": " + std::strerror(errno));
@@ -244,7 +248,7 @@ int english(const char* in, const char* out, bool allEnglish, bool noIconv) {
   return EXIT_SUCCESS;
 }
 
-int glossary(const char* templateFile, const char* out) {
+int writeGlossary(const char* templateFile, const char* out) {
   std::string text;
   if (!readFile(templateFile, text)) {
     return fail(std::string("cannot read ") + templateFile + ": " + std::strerror(errno));
@@ -275,7 +279,7 @@ int glossary(const char* templateFile, const char* out) {
   return EXIT_SUCCESS;
 }
 
-int places() {
+int printPlaces() {
   for (std::string line; std::getline(std::cin, line);) {
     const trace::Heard heard = trace::hear(line);
     if (heard.said && heard.said->place) {
@@ -300,14 +304,14 @@ int main(int argc, char** argv) {
       known = known && (flag == "--all-english" || flag == "--no-iconv");
     }
     if (known) {
-      return english(argv[2], argv[3], allEnglish, noIconv);
+      return renderEnglish(argv[2], argv[3], allEnglish, noIconv);
     }
   }
   if (mode == "glossary" && argc == 4) {
-    return glossary(argv[2], argv[3]);
+    return writeGlossary(argv[2], argv[3]);
   }
   if (mode == "places" && argc == 2) {
-    return places();
+    return printPlaces();
   }
   std::fputs(kUsage, stderr);
   return 2;

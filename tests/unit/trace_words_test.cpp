@@ -58,7 +58,8 @@ TEST(TraceWords, EnglishAndUtf8AreTheListsWords) {
 
 TEST(TraceWords, GbkIsTheUtf8WordsAsIconvConvertsThem) {
 #if __has_include(<iconv.h>)
-  const iconv_t convert = iconv_open("GBK", "UTF-8");
+  iconv_t convert = iconv_open("GBK", "UTF-8");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure, as iconv documents it
   if (convert == reinterpret_cast<iconv_t>(-1)) {
     // As a cross-built program's C library finds no conversions of its own.
     GTEST_SKIP() << "this C library cannot convert to GBK";
