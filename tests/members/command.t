@@ -220,3 +220,28 @@ shows, where that of Tagged<int> moves.
     move assignment      not-declared        unusable
       not declared: the copy constructor declared at line 44 and the move constructor declared at line 45 suppress it; a move would fall back to the copy assignment, which is deleted
     destructor           implicit            usable    noexcept   non-trivial
+
+member_copy's template Named is the two specializations that the lesson
+instantiates, named with the library's namespace, in the order that it
+instantiates them, String's first: Named declares none of the six, and the
+compiler's all can be used; the move of Named<counted::String> copies its
+String, which has no move, and may throw, where that of
+Named<counted::MovableString> moves and does not.
+
+  $ cp "$SOURCE_DIR/lessons/member_copy.cpp" .
+  $ counted-string-members member_copy.cpp
+  struct Named<counted::String> (line 17)
+    default constructor  implicit            usable    may throw  non-trivial
+    copy constructor     implicit            usable    may throw  non-trivial
+    copy assignment      implicit            usable    may throw  non-trivial
+    move constructor     implicit            usable    may throw  non-trivial
+    move assignment      implicit            usable    may throw  non-trivial
+    destructor           implicit            usable    noexcept   non-trivial
+  
+  struct Named<counted::MovableString> (line 17)
+    default constructor  implicit            usable    may throw  non-trivial
+    copy constructor     implicit            usable    may throw  non-trivial
+    copy assignment      implicit            usable    may throw  non-trivial
+    move constructor     implicit            usable    noexcept   non-trivial
+    move assignment      implicit            usable    noexcept   non-trivial
+    destructor           implicit            usable    noexcept   non-trivial
