@@ -245,3 +245,57 @@ Named<counted::MovableString> moves and does not.
     move constructor     implicit            usable    noexcept   non-trivial
     move assignment      implicit            usable    noexcept   non-trivial
     destructor           implicit            usable    noexcept   non-trivial
+
+A template's specializations stand at the template's line, in the order the
+compiler completes them: an explicit specialization where it is defined, an
+explicit instantiation where it is made, an implicit one where the program
+first needs it complete. Each is named as Clang prints its type, arguments
+left to their defaults left out and aliases resolved, and has the line of
+what it was made from: the template, or the partial specialization that
+matched (Box<int *>), or, for an explicit specialization, its own. The
+specialization of a header's template (std::hash<Key>) is not listed, nor
+are the classes and templates inside a class template (Outer's Inner and
+Member<int>).
+
+  $ cat > templates.cpp <<'EOF'
+  > #include <functional>
+  > #include <string>
+  > template <class T, class Tag = void>
+  > struct Box {
+  >   T held;
+  > };
+  > template <class T>
+  > struct Box<T*> {
+  >   T* held;
+  > };
+  > template <>
+  > struct Box<long> {
+  >   long held;
+  > };
+  > template struct Box<char>;
+  > struct Key {};
+  > template <>
+  > struct std::hash<Key> {
+  >   std::size_t operator()(Key /*key*/) const { return 0; }
+  > };
+  > template <class T>
+  > struct Outer {
+  >   struct Inner {};
+  >   template <class U>
+  >   struct Member {};
+  >   Inner inner;
+  >   Member<T> member;
+  > };
+  > inline void use() {
+  >   Box<std::string> text;
+  >   Box<int*> pointer{};
+  >   Outer<int> outer;
+  > }
+  > EOF
+  $ counted-string-members templates.cpp | grep '^[a-z]'
+  struct Box<long> (line 12)
+  struct Box<char> (line 4)
+  struct Box<std::basic_string<char>> (line 4)
+  struct Box<int *> (line 8)
+  struct Key (line 16)
+  struct Outer<int> (line 22)
