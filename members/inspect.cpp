@@ -167,7 +167,8 @@ class Diagnostics final : public clang::DiagnosticConsumer {
 };
 
 // Finds the classes that the main file defines: named, complete, and no
-// template, nor part of one, nor a lambda's.
+// template, nor part of one, nor a lambda's. (The specializations of its
+// class templates are the Consumer's.)
 class Finder : public clang::RecursiveASTVisitor<Finder> {
  public:
   explicit Finder(const clang::SourceManager& sources) : sources_(sources) {}
@@ -291,20 +292,28 @@ const char* cannotOf(std::uint64_t member) {
   return member < kCannots.size() ? kCannots.at(member) : "cannot be used";
 }
 
+// The specializations of class templates that a compile completed, in the
+// order it completed them.
+using Specializations = std::vector<clang::ClassTemplateSpecializationDecl*>;
+
 // Reads the classes of a compiled file, with its Sema, which declares the
 // members and says whether and why they are deleted.
 class Reader {
  public:
-  Reader(clang::Sema& sema, Diagnostics& diagnostics)
+  Reader(clang::Sema& sema, Diagnostics& diagnostics, Specializations specializations)
       : sema_(sema),
         context_(sema.getASTContext()),
         sources_(sema.getSourceManager()),
         diagnostics_(diagnostics),
+        specializations_(std::move(specializations)),
         policy_(context_.getPrintingPolicy()) {
     policy_.SuppressUnwrittenScope = true;
     policy_.AnonymousTagLocations = false;
   }
 
+  // The classes, and the specializations of the class templates, that the
+  // main file defines: each class at its own place, each specialization at
+  // its template's, after those of the template completed before it.
   std::vector<ClassMembers> classes() {
     Finder finder(sources_);
     for (clang::Decl* decl : context_.getTranslationUnitDecl()->decls()) {
@@ -312,30 +321,63 @@ class Reader {
         finder.TraverseDecl(decl);
       }
     }
-    std::stable_sort(finder.records().begin(), finder.records().end(),
-                     [this](const clang::CXXRecordDecl* a, const clang::CXXRecordDecl* b) {
-                       return sources_.isBeforeInTranslationUnit(a->getLocation(),
-                                                                 b->getLocation());
-                     });
+    std::vector<std::pair<clang::SourceLocation, clang::CXXRecordDecl*>> placed;
+    std::transform(
+        finder.records().begin(), finder.records().end(), std::back_inserter(placed),
+        [](clang::CXXRecordDecl* record) { return std::pair(record->getLocation(), record); });
+    for (clang::ClassTemplateSpecializationDecl* specialization : specializations_) {
+      if (ownSpecialization(specialization)) {
+        placed.emplace_back(templatePlace(specialization), specialization);
+      }
+    }
+    std::stable_sort(placed.begin(), placed.end(), [this](const auto& a, const auto& b) {
+      return sources_.isBeforeInTranslationUnit(a.first, b.first);
+    });
     std::vector<ClassMembers> classes;
-    std::transform(finder.records().begin(), finder.records().end(), std::back_inserter(classes),
-                   [this](clang::CXXRecordDecl* record) { return describe(record); });
+    std::transform(placed.begin(), placed.end(), std::back_inserter(classes),
+                   [this](const auto& found) { return describe(found.second); });
     return classes;
   }
 
  private:
+  // Where a specialization is listed: at the definition of its template,
+  // or at its first declaration where it has none.
+  static clang::SourceLocation templatePlace(
+      const clang::ClassTemplateSpecializationDecl* specialization) {
+    const clang::ClassTemplateDecl* const pattern = specialization->getSpecializedTemplate();
+    const clang::CXXRecordDecl* const definition = pattern->getTemplatedDecl()->getDefinition();
+    return definition != nullptr ? definition->getLocation()
+                                 : pattern->getCanonicalDecl()->getLocation();
+  }
+
+  // Whether a specialization is the main file's: of a template of its own,
+  // part of no other template nor of a specialization of one, and, where it
+  // is an explicit specialization, defined there too.
+  bool ownSpecialization(const clang::ClassTemplateSpecializationDecl* specialization) const {
+    const clang::ClassTemplateDecl* const pattern = specialization->getSpecializedTemplate();
+    return !specialization->isInvalidDecl() && !specialization->isDependentContext() &&
+           pattern->getInstantiatedFromMemberTemplate() == nullptr &&
+           sources_.isWrittenInMainFile(sources_.getExpansionLoc(templatePlace(specialization))) &&
+           sources_.isWrittenInMainFile(sources_.getExpansionLoc(specialization->getLocation()));
+  }
+
   ClassMembers describe(clang::CXXRecordDecl* record) {
     sema_.ForceDeclarationOfImplicitMembers(record);
     ClassMembers described;
     described.keyword = record->getKindName().str();
     llvm::raw_string_ostream name(described.name);
-    if (record->getDeclName()) {
+    if (llvm::isa<clang::ClassTemplateSpecializationDecl>(record)) {
+      record->getNameForDiagnostic(name, policy_, /*Qualified=*/true);
+    } else if (record->getDeclName()) {
       record->printQualifiedName(name, policy_);
     } else {
       record->getTypedefNameForAnonDecl()->printQualifiedName(name, policy_);
     }
     name.flush();
-    described.line = lineOf(record->getLocation());
+    // A specialization that a template made has the line of its template,
+    // as its members have, even where `template struct X<int>;` made it.
+    const clang::CXXRecordDecl* const pattern = record->getTemplateInstantiationPattern();
+    described.line = lineOf((pattern != nullptr ? pattern : record)->getLocation());
     for (const Kind kind : kKinds) {
       described.members.at(static_cast<std::size_t>(kind)) = memberOf(record, kind);
     }
@@ -595,6 +637,7 @@ class Reader {
   clang::ASTContext& context_;
   const clang::SourceManager& sources_;
   Diagnostics& diagnostics_;
+  Specializations specializations_;
   clang::PrintingPolicy policy_;
 };
 
@@ -608,15 +651,28 @@ class Consumer final : public clang::SemaConsumer {
   void InitializeSema(clang::Sema& sema) override { sema_ = &sema; }
   void ForgetSema() override { sema_ = nullptr; }
 
+  // Each specialization of a class template as the compile completes it:
+  // an explicit specialization where it is defined, an explicit
+  // instantiation where it is made, an implicit one where the program first
+  // needs it complete.
+  void HandleTagDeclDefinition(clang::TagDecl* tag) override {
+    if (auto* const specialization = llvm::dyn_cast<clang::ClassTemplateSpecializationDecl>(tag)) {
+      completed_.push_back(specialization);
+    }
+  }
+
   void HandleTranslationUnit(clang::ASTContext& context) override {
     if (sema_ != nullptr && !context.getDiagnostics().hasErrorOccurred()) {
-      classes_ = Reader(*sema_, diagnostics_).classes();
+      // A copy of those completed so far: reading the classes may complete
+      // more.
+      classes_ = Reader(*sema_, diagnostics_, completed_).classes();
     }
   }
 
  private:
   Diagnostics& diagnostics_;
   std::vector<ClassMembers>& classes_;
+  Specializations completed_;
   clang::Sema* sema_ = nullptr;
 };
 

@@ -20,14 +20,14 @@ constexpr const char* kProgram = "counted-string-members";
 constexpr const char* kUsage =
     "usage: counted-string-members [--json] FILE [-- COMPILER_ARGUMENTS...]\n"
     "Prints the six special members of each class, struct and union that FILE\n"
-    "defines, in the order of the file (not those of the headers it includes, nor\n"
-    "templates): default constructor, copy constructor, copy assignment, move\n"
-    "constructor, move assignment and destructor. For each: its state\n"
-    "(user-provided, defaulted, deleted, implicit, implicitly-deleted or\n"
-    "not-declared); whether the class can be built, copied, moved, assigned or\n"
-    "destroyed so from outside it (usable), and then without an exception\n"
-    "(noexcept) and trivially (trivial); the line of its declaration; and why it\n"
-    "is not declared or is implicitly deleted.\n"
+    "defines, in the order of the file (not those of the headers it includes; a\n"
+    "class template as each specialization that FILE instantiates): default\n"
+    "constructor, copy constructor, copy assignment, move constructor, move\n"
+    "assignment and destructor. For each: its state (user-provided, defaulted,\n"
+    "deleted, implicit, implicitly-deleted or not-declared); whether the class can\n"
+    "be built, copied, moved, assigned or destroyed so from outside it (usable),\n"
+    "and then without an exception (noexcept) and trivially (trivial); the line of\n"
+    "its declaration; and why it is not declared or is implicitly deleted.\n"
     "  --json  the same as JSON, an object for each class\n"
     "  --help  this, on standard output\n"
     "The compiler's arguments are those after --, or else those of the\n"
@@ -110,7 +110,8 @@ int run(const Options& options) {
   if (reading.classes.empty()) {
     say(file +
         " defines no class, struct or union of its own: it lists those that the file defines, "
-        "with a name, and no template nor the classes of the headers it includes");
+        "with a name, a template as the specializations that the file instantiates, and not "
+        "the classes of the headers it includes");
     return EXIT_FAILURE;
   }
   const std::string output =

@@ -56,9 +56,12 @@ struct Member {
   std::string because;
 };
 
-// A class, struct or union that the file defines: its keyword, its name
-// (with the names of the classes and named namespaces around it), the line
-// of its name, and its members in the order of kKinds.
+// A class, struct or union that the file defines, or a specialization of
+// a class template that it defines: its keyword, its name (with the names
+// of the classes and named namespaces around it, and a specialization's
+// arguments, as Named<counted::String>), the line of its name (of its
+// template's, for a specialization the template made), and its members in
+// the order of kKinds.
 struct ClassMembers {
   std::string keyword;
   std::string name;
@@ -78,8 +81,9 @@ struct Request {
 };
 
 // What reading a file gave: the classes it defines, in the order of the
-// file, or, where it does not compile, the compiler's first error, as
-// "file:line:column: error: text".
+// file (a specialization at its template's place, after those that the
+// compile completed before it), or, where it does not compile, the
+// compiler's first error, as "file:line:column: error: text".
 struct Reading {
   std::vector<ClassMembers> classes;
   std::string error;
@@ -89,8 +93,9 @@ struct Reading {
 // include folder and -std=c++17 unless its arguments choose a standard, and
 // reads its classes: it declares each class's implicit members as the
 // compiler would where they are used, and asks Clang's Sema whether each is
-// deleted and why. Templates, and classes without a name, are left out.
-// Costs a compile of the file, and a few lookups for each class.
+// deleted and why. A class template is read as the specializations that
+// the file instantiates, and those it defines; classes without a name are
+// left out. Costs a compile of the file, and a few lookups for each class.
 Reading readClasses(const Request& request);
 
 // The member's name as text shows it ("copy constructor"), and as JSON does

@@ -186,7 +186,18 @@ struct Outer {
 };
 }  // namespace shapes
 
-// Left out: a template and its specialization.
+// A template instantiated twice, first with a member that cannot be
+// copied, so that the two differ: each specialization is a class of its
+// own, with the template's lines.
+template <class T>
+struct Holder {
+  Holder() = default;
+  Holder(const Holder&) = default;
+  T held{};
+};
+
+// A template and its explicit specialization; a specialization only named,
+// which is never completed; a template never instantiated.
 template <class T>
 struct Box {
   T held;
@@ -195,3 +206,14 @@ template <>
 struct Box<int> {
   int held;
 };
+using OnlyNamed = Box<long>;
+template <class T>
+struct Unused {
+  T held;
+};
+
+// Holder's two, after Box<int>.
+inline void holdBoth() {
+  const Holder<std::unique_ptr<int>> owner;
+  const Holder<int> number;
+}

@@ -5,14 +5,14 @@ members of the classes that FILE defines. Its usage, on standard output
   $ counted-string-members --help 2> /dev/null
   usage: counted-string-members [--json] FILE [-- COMPILER_ARGUMENTS...]
   Prints the six special members of each class, struct and union that FILE
-  defines, in the order of the file (not those of the headers it includes, nor
-  templates): default constructor, copy constructor, copy assignment, move
-  constructor, move assignment and destructor. For each: its state
-  (user-provided, defaulted, deleted, implicit, implicitly-deleted or
-  not-declared); whether the class can be built, copied, moved, assigned or
-  destroyed so from outside it (usable), and then without an exception
-  (noexcept) and trivially (trivial); the line of its declaration; and why it
-  is not declared or is implicitly deleted.
+  defines, in the order of the file (not those of the headers it includes; a
+  class template as each specialization that FILE instantiates): default
+  constructor, copy constructor, copy assignment, move constructor, move
+  assignment and destructor. For each: its state (user-provided, defaulted,
+  deleted, implicit, implicitly-deleted or not-declared); whether the class can
+  be built, copied, moved, assigned or destroyed so from outside it (usable),
+  and then without an exception (noexcept) and trivially (trivial); the line of
+  its declaration; and why it is not declared or is implicitly deleted.
     --json  the same as JSON, an object for each class
     --help  this, on standard output
   The compiler's arguments are those after --, or else those of the
@@ -73,15 +73,16 @@ and nothing on standard output.
   [1]
 
 So is a compiler argument that the compiler does not take, and a file that
-defines no class of its own: its functions and templates are not classes,
-and the classes of its headers are not its own.
+defines no class of its own: its functions are not classes, nor is a
+template that it never instantiates, and the classes of its headers are not
+its own.
 
   $ counted-string-members a.cpp -- -fno-such-option
   counted-string-members: error: unknown argument: '-fno-such-option'
   [1]
   $ printf '#include <memory>\nint twice(int x) { return 2 * x; }\ntemplate <class T>\nstruct Box {\n  T held;\n};\n' > none.cpp
   $ counted-string-members none.cpp
-  counted-string-members: none.cpp defines no class, struct or union of its own: it lists those that the file defines, with a name, and no template nor the classes of the headers it includes
+  counted-string-members: none.cpp defines no class, struct or union of its own: it lists those that the file defines, with a name, a template as the specializations that the file instantiates, and not the classes of the headers it includes
   [1]
 
 The compiler's arguments after `--` take effect: here a -D that gives a
@@ -154,12 +155,16 @@ The tool compiles as C++17 unless the arguments choose a standard.
   [1]
 
 A lesson needs no arguments: the library's include folder is added to them.
-declared_move's three classes that are no template, in the order of its
-file: Implicit declares none of the five, and the compiler's can all be
-used; MoveDeclared declares its move constructor alone, which deletes the
-copies and suppresses the move assignment, so that nothing can assign it;
-CopyOnly deletes its move constructor and keeps its copy constructor, so
-that an rvalue finds the deleted move and is refused.
+declared_move's classes, in the order of its file: Implicit declares none of
+the five, and the compiler's can all be used; MoveDeclared declares its move
+constructor alone, which deletes the copies and suppresses the move
+assignment, so that nothing can assign it; CopyOnly deletes its move
+constructor and keeps its copy constructor, so that an rvalue finds the
+deleted move and is refused. Its template Tagged is the two specializations
+that main instantiates, in that order, at the template's line and with its
+members' lines: the defaulted move constructor of Tagged<CopyOnly> cannot
+move its CopyOnly and is deleted, so that a move copies, as the lesson
+shows, where that of Tagged<int> moves.
 
   $ cp "$SOURCE_DIR/lessons/declared_move.cpp" .
   $ counted-string-members declared_move.cpp
@@ -192,3 +197,105 @@ that an rvalue finds the deleted move and is refused.
     move assignment      not-declared        unusable
       not declared: the copy constructor declared at line 34 and the move constructor declared at line 35 suppress it; a move would fall back to the copy assignment, which is deleted
     destructor           implicit            usable    noexcept   trivial
+  
+  class Tagged<int> (line 41)
+    default constructor  not-declared        unusable
+      not declared: the constructor declared at line 43 suppresses it
+    copy constructor     defaulted           usable    may throw  non-trivial  line 44
+    copy assignment      implicitly-deleted  unusable
+      implicitly deleted: the move constructor declared at line 45 deletes it
+    move constructor     defaulted           usable    noexcept   non-trivial  line 45
+    move assignment      not-declared        unusable
+      not declared: the copy constructor declared at line 44 and the move constructor declared at line 45 suppress it; a move would fall back to the copy assignment, which is deleted
+    destructor           implicit            usable    noexcept   non-trivial
+  
+  class Tagged<CopyOnly> (line 41)
+    default constructor  not-declared        unusable
+      not declared: the constructor declared at line 43 suppresses it
+    copy constructor     defaulted           usable    may throw  non-trivial  line 44
+    copy assignment      implicitly-deleted  unusable
+      implicitly deleted: the move constructor declared at line 45 deletes it
+    move constructor     implicitly-deleted  usable    may throw  non-trivial  line 45
+      implicitly deleted: member `extra` (line 51), of type `CopyOnly`, cannot be moved; a move falls back to the copy constructor declared at line 44
+    move assignment      not-declared        unusable
+      not declared: the copy constructor declared at line 44 and the move constructor declared at line 45 suppress it; a move would fall back to the copy assignment, which is deleted
+    destructor           implicit            usable    noexcept   non-trivial
+
+member_copy's template Named is the two specializations that the lesson
+instantiates, named with the library's namespace, in the order that it
+instantiates them, String's first: Named declares none of the six, and the
+compiler's all can be used; the move of Named<counted::String> copies its
+String, which has no move, and may throw, where that of
+Named<counted::MovableString> moves and does not.
+
+  $ cp "$SOURCE_DIR/lessons/member_copy.cpp" .
+  $ counted-string-members member_copy.cpp
+  struct Named<counted::String> (line 17)
+    default constructor  implicit            usable    may throw  non-trivial
+    copy constructor     implicit            usable    may throw  non-trivial
+    copy assignment      implicit            usable    may throw  non-trivial
+    move constructor     implicit            usable    may throw  non-trivial
+    move assignment      implicit            usable    may throw  non-trivial
+    destructor           implicit            usable    noexcept   non-trivial
+  
+  struct Named<counted::MovableString> (line 17)
+    default constructor  implicit            usable    may throw  non-trivial
+    copy constructor     implicit            usable    may throw  non-trivial
+    copy assignment      implicit            usable    may throw  non-trivial
+    move constructor     implicit            usable    noexcept   non-trivial
+    move assignment      implicit            usable    noexcept   non-trivial
+    destructor           implicit            usable    noexcept   non-trivial
+
+A template's specializations stand at the template's line, in the order the
+compiler completes them: an explicit specialization where it is defined, an
+explicit instantiation where it is made, an implicit one where the program
+first needs it complete. Each is named as Clang prints its type, arguments
+left to their defaults left out and aliases resolved, and has the line of
+what it was made from: the template, or the partial specialization that
+matched (Box<int *>), or, for an explicit specialization, its own. The
+specialization of a header's template (std::hash<Key>) is not listed, nor
+are the classes and templates inside a class template (Outer's Inner and
+Member<int>).
+
+  $ cat > templates.cpp <<'EOF'
+  > #include <functional>
+  > #include <string>
+  > template <class T, class Tag = void>
+  > struct Box {
+  >   T held;
+  > };
+  > template <class T>
+  > struct Box<T*> {
+  >   T* held;
+  > };
+  > template <>
+  > struct Box<long> {
+  >   long held;
+  > };
+  > template struct Box<char>;
+  > struct Key {};
+  > template <>
+  > struct std::hash<Key> {
+  >   std::size_t operator()(Key /*key*/) const { return 0; }
+  > };
+  > template <class T>
+  > struct Outer {
+  >   struct Inner {};
+  >   template <class U>
+  >   struct Member {};
+  >   Inner inner;
+  >   Member<T> member;
+  > };
+  > inline void use() {
+  >   Box<std::string> text;
+  >   Box<int*> pointer{};
+  >   Outer<int> outer;
+  > }
+  > EOF
+  $ counted-string-members templates.cpp | grep '^[a-z]'
+  struct Box<long> (line 12)
+  struct Box<char> (line 4)
+  struct Box<std::basic_string<char>> (line 4)
+  struct Box<int *> (line 8)
+  struct Key (line 16)
+  struct Outer<int> (line 22)

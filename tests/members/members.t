@@ -1,16 +1,16 @@
 counted-string-members reads classes.cpp, beside this file, whose classes
 cover the rules of zero, three and five, each member declared alone,
 `= default` and `= delete`, members that delete or suppress others, unions,
-and the library's own types as members. Here is the state of each of their
-six members, written by hand from the rules of the language: a line for each
-class, in the order of the file, and a cell for each member, in the order
-default constructor, copy constructor, copy assignment, move constructor,
-move assignment, destructor. `@N` is the line of the member's declaration,
-and `<N,M` the lines that the cause in its reason names: every member that is
-not declared or implicitly deleted has a reason, which names the line of the
-declaration that suppresses or deletes it. (table.py lays out the JSON so;
-`--` gives no compiler arguments, so that no compile_commands.json around the
-sources is read.)
+the library's own types as members, and the specializations of templates.
+Here is the state of each of their six members, written by hand from the
+rules of the language: a line for each class, in the order of the file, and
+a cell for each member, in the order default constructor, copy constructor,
+copy assignment, move constructor, move assignment, destructor. `@N` is the
+line of the member's declaration, and `<N,M` the lines that the cause in its
+reason names: every member that is not declared or implicitly deleted has a
+reason, which names the line of the declaration that suppresses or deletes
+it. (table.py lays out the JSON so; `--` gives no compiler arguments, so
+that no compile_commands.json around the sources is read.)
 
   $ counted-string-members --json "$TESTDIR/classes.cpp" -- > classes.json
   $ "$PYTHON" "$TESTDIR/table.py" < classes.json
@@ -41,9 +41,17 @@ sources is read.)
   NonConstCopy defaulted@168 user-provided@169 user-provided@170 not-declared<169,170 not-declared<169,170 implicit
   shapes::Outer not-declared<181 implicit implicit implicit implicit implicit
   shapes::Outer::Inner implicit implicit implicit implicit implicit implicit
+  Holder<std::unique_ptr<int>> defaulted@194 implicitly-deleted@195<196 implicitly-deleted<196 not-declared<195 not-declared<195 implicit
+  Holder<int> defaulted@194 defaulted@195 implicit not-declared<195 not-declared<195 implicit
+  Box<int> implicit implicit implicit implicit implicit implicit
 
-The classes of the headers it includes (String and MovableString among them),
-the template Box and its specialization Box<int> are not listed.
+The classes of the headers it includes (String and MovableString among them)
+are not listed. A class template is listed as the specializations that the
+file instantiates or defines, each at the template's place, in the order the
+compiler completes them, with the template's lines: Holder's two, completed
+after Box<int> and listed before it, the unique_ptr one first; Box's own
+Box<int>. Box<long>, only named, is never completed, and Unused is never
+instantiated: neither is listed.
 
 Each reason in words: what suppresses a member, Clang's own reason for
 deleting one, and, for a move, what a move runs instead. A class that
@@ -100,3 +108,9 @@ deleted, and a move copies (DefaultedButDeleted).
   NonConstCopy.move_constructor: not declared: the copy constructor declared at line 169 and the copy assignment declared at line 170 suppress it
   NonConstCopy.move_assignment: not declared: the copy constructor declared at line 169 and the copy assignment declared at line 170 suppress it
   shapes::Outer.default_constructor: not declared: the constructor declared at line 181 suppresses it
+  Holder<std::unique_ptr<int>>.copy_constructor: implicitly deleted: member `held` (line 196), of type `std::unique_ptr<int>`, cannot be copied
+  Holder<std::unique_ptr<int>>.copy_assignment: implicitly deleted: member `held` (line 196), of type `std::unique_ptr<int>`, cannot be copy-assigned
+  Holder<std::unique_ptr<int>>.move_constructor: not declared: the copy constructor declared at line 195 suppresses it; a move would fall back to the copy constructor declared at line 195, which is deleted
+  Holder<std::unique_ptr<int>>.move_assignment: not declared: the copy constructor declared at line 195 suppresses it; a move would fall back to the copy assignment, which is deleted
+  Holder<int>.move_constructor: not declared: the copy constructor declared at line 195 suppresses it; a move falls back to the copy constructor declared at line 195
+  Holder<int>.move_assignment: not declared: the copy constructor declared at line 195 suppresses it; a move falls back to the copy assignment

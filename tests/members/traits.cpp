@@ -27,7 +27,7 @@ void print(const char* name) {
 
 }  // namespace
 
-// Each class, named as the tool names it.
+// Each class and specialization, named as the tool names it.
 #define PRINT(T) print<T>(#T)
 
 int main() {
@@ -58,4 +58,7 @@ int main() {
   PRINT(NonConstCopy);
   PRINT(shapes::Outer);
   PRINT(shapes::Outer::Inner);
+  PRINT(Holder<std::unique_ptr<int>>);
+  PRINT(Holder<int>);
+  PRINT(Box<int>);
 }

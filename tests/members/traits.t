@@ -3,7 +3,7 @@ noexcept and trivial, is what the standard type traits say of it
 (std::is_copy_constructible_v, std::is_nothrow_copy_constructible_v,
 std::is_trivially_copy_constructible_v and their kin), as g++ and clang++
 both compile them: traits.cpp prints them for every class of classes.cpp,
-a digit for each operation in the order default construction, copy
+the specializations of its template among them, a digit for each operation in the order default construction, copy
 construction, copy assignment, move construction, move assignment,
 destruction; and the tool's JSON gives the same lines. (The compilers run
 with the PATH the tests were started with, where g++ finds its assembler;
