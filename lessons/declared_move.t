@@ -33,6 +33,14 @@ compiles and copies the name, character by character (复制构造函数执行..
 -Wdefaulted-function-deleted, which is on by default; g++ 12 does not, and
 in a template, as here, neither does.)
 
+The table of the special members (counted-string-members, docs/members.md)
+says the same of each class in its words: MoveDeclared's copy constructor
+and copy assignment are implicitly-deleted ("the move constructor declared
+at line 25 deletes it") and its move assignment is not-declared ("the move
+constructor declared at line 25 suppresses it"); Tagged<CopyOnly>'s move
+constructor is implicitly-deleted but usable, since "a move falls back to the
+copy constructor declared at line 44".
+
 A `const` member gives a copy's lines by another road: the defaulted move
 constructor is not deleted then, but it copies that member, since a const
 string cannot be moved from (the value_categories lesson). At the end the

@@ -9,7 +9,9 @@ member by member. `Named b = a;` therefore runs the member's copy
 constructor for `b.name`, and that copy is deep: changing a character of
 `b.name` (operator[]执行, the modifiable operator[]) leaves `a.name` as it
 was. A class whose members manage themselves needs no copy operations of
-its own.
+its own: in the words of the table of the special members
+(counted-string-members, docs/members.md), each of Named's six is implicit
+and usable, for either member.
 
 `Named c = std::move(b);` runs Named's implicit move constructor, which
 moves each member. String has no move constructor, so moving `b.name`

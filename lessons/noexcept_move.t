@@ -21,7 +21,10 @@ NoThrow's is noexcept, so the vector moves #4: one line
 (移动构造函数执行... #6 ← #4), and no character copied. A move constructor
 left to the compiler is noexcept when its members' are, as MovableString's
 is (the program checks that with a static_assert on a class that holds one);
-a move constructor you write yourself needs the noexcept written out.
+a move constructor you write yourself needs the noexcept written out. The
+table of the special members (counted-string-members, docs/members.md)
+marks each: both move constructors are user-provided and usable,
+MayThrow's "may throw", NoThrow's "noexcept".
 
 When each vector ends, its two elements end with it, in an order that is the
 standard library's to choose (the lifetimes lesson); the lines marked (re)

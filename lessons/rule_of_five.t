@@ -27,6 +27,11 @@ the five as `= default` and writes no `noexcept`. Its defaulted moves are
 `noexcept` all the same, because its member's are, which is what a vector
 asks of them before it moves them: the trait says so, and builds no string.
 
+In the words of the table of the special members (counted-string-members,
+docs/members.md), each of Tagged's five is defaulted, its two moves noexcept,
+and its default constructor not-declared: "the constructor declared at line
+25 suppresses it".
+
 At the end of `main` the three locals end, last built first: `c`, `b`, `a`.
 
   $ rule_of_five | iconv -f "$TRACE_ENCODING" -t UTF-8

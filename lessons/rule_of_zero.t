@@ -30,7 +30,11 @@ either. unique_ptr's copy constructor is deleted, so Owner's implicit one is
 deleted too: copy constructible is false. Its move constructor moves the
 pointer, and `Owner e = std::move(d);` writes no line: no string is copied
 or moved, only the pointer to #8. The string ends once, when `e` ends; `d`,
-left with a null pointer, ends nothing.
+left with a null pointer, ends nothing. In the words of the table of the
+special members (counted-string-members, docs/members.md), each of
+Playlist's six is implicit and usable, and Owner's copies are
+implicitly-deleted: "member `text` (line 35), of type
+`std::unique_ptr<counted::MovableString>`, cannot be copied".
 
   $ rule_of_zero | iconv -f "$TRACE_ENCODING" -t UTF-8
   构造函数 #1
