@@ -1,5 +1,11 @@
 #include "command.hpp"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -80,7 +86,7 @@ bool range(std::string_view text, std::uint64_t& first, std::uint64_t& last, boo
     return open;
   }
   const auto [stop, failed] = std::from_chars(after + 1, end, last);
-  return failed == std::errc() && stop == end && last >= first;
+  return failed == std::errc() && stop == end;
 }
 
 // The most strings that one range of --strings may hold.
@@ -92,7 +98,8 @@ bool stringsOf(std::string_view list, std::set<std::uint64_t>& strings) {
     const std::size_t comma = list.find(',');
     std::uint64_t first = 0;
     std::uint64_t last = 0;
-    if (!range(list.substr(0, comma), first, last, false) || last - first >= kStringsInARange) {
+    if (!range(list.substr(0, comma), first, last, false) || last < first ||
+        last - first >= kStringsInARange) {
       return false;
     }
     for (std::uint64_t id = first;; ++id) {  // to the last, which may be the largest number
@@ -186,6 +193,9 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
     if (!range(value, first, last, true) || first == 0) {
       return std::string("--lines with '") + value +
              "', where FROM-TO is wanted, lines counted from 1";
+    }
+    if (last != 0 && last < first) {
+      return std::string("--lines with '") + value + "', whose FROM is after its TO";
     }
     options.reading.first = first;
     options.reading.last = last;
@@ -282,6 +292,9 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
 // the reader should know; throws where the trace cannot be drawn.
 std::string pictureOf(const Options& options, const std::string& trace, std::FILE* err) {
   const Reading& reading = options.reading;
+  if (trace.empty()) {
+    throw std::runtime_error("the trace is empty");
+  }
   Run run = read(trace, reading);
   if (reading.first > run.length) {
     throw std::runtime_error("--lines asks for lines from " + std::to_string(reading.first) +
@@ -356,6 +369,21 @@ bool written(const std::string& text, std::FILE* out, std::FILE* err, const char
 
 }  // namespace
 
+bool fromTerminal(std::FILE* file) {
+#ifdef _WIN32
+  return _isatty(_fileno(file)) != 0;
+#else
+  return isatty(fileno(file)) != 0;
+#endif
+}
+
+std::string terminalHint(const char* program) {
+  return std::string(
+             "reading a trace on standard input, a terminal: end it with Ctrl-D, or "
+             "give the program's output, as `PROGRAM | ") +
+         program + "`";
+}
+
 int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
   Options options;
   const std::string wrong = parsed(argc, argv, options);
@@ -369,6 +397,9 @@ int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
   }
   if (options.book != nullptr) {
     return bookWritten(options, err) ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  if (fromTerminal(in)) {
+    say(err, terminalHint(kProgram));
   }
   std::string trace;
   if (!readAll(in, trace)) {

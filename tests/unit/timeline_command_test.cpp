@@ -154,6 +154,18 @@ TEST(TimelineCommand, SaysWhenTheInputHoldsNoTraceLine) {
             "or MovableString's\n");
 }
 
+// An empty input says so, whatever it is asked to draw: --lines is not to
+// blame for it.
+TEST(TimelineCommand, SaysThatAnEmptyTraceIsEmpty) {
+  for (const std::vector<const char*>& args :
+       {std::vector<const char*>{}, {"--text"}, {"--lines", "1-3"}}) {
+    const Ran ran = run(args, "");
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "counted-string-timeline: the trace is empty\n");
+  }
+}
+
 TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
 #if defined(_WIN32)
   GTEST_SKIP() << "a folder to read and /dev/full to write are POSIX's";
@@ -271,7 +283,7 @@ TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
       {{"--book", "lecture.md", "book", "--notes", "a.t", "--lesson", "a.cpp", "a.trace"},
        "--notes before any --lesson"},
       {{"--lines", "0-3"}, "--lines with '0-3', where FROM-TO is wanted, lines counted from 1"},
-      {{"--lines", "5-3"}, "--lines with '5-3', where FROM-TO is wanted, lines counted from 1"},
+      {{"--lines", "5-3"}, "--lines with '5-3', whose FROM is after its TO"},
       {{"--lines", "3"}, "--lines with '3', where FROM-TO is wanted, lines counted from 1"},
       {{"--lines"}, "--lines without its value"},
       {{"--strings", "3,,5"},
