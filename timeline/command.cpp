@@ -315,7 +315,7 @@ std::string pictureOf(const Options& options, const std::string& trace, std::FIL
     say(err, "the picture would be too large to read (" + large +
                  "), so this is a summary of the run: draw a part of it with --lines FROM-TO "
                  "or --strings LIST, or all of it with --full");
-    return options.text ? summaryTextOf(run) : summarySvgOf(run);
+    return options.text ? summaryTextOf(run, sources) : summarySvgOf(run, sources);
   }
   return options.text ? textPictureOf(run) : svgOf(run, sources);
 }

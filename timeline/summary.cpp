@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ops.hpp"
+#include "profile.hpp"
 #include "text.hpp"
 #include "text_picture.hpp"
 #include "xml.hpp"
@@ -13,9 +14,55 @@
 namespace timeline {
 namespace {
 
+// The most ranges of strings that a line of the summary names.
+constexpr std::size_t kRanges = 8;
+
+// The strings of `ids`, in ranges of numbers that follow each other, as
+// "#1-#3, #7", the first kRanges of them, and how many more.
+std::string stringsOf(std::vector<std::uint64_t> ids) {
+  std::sort(ids.begin(), ids.end());
+  std::string out;
+  std::size_t ranges = 0;
+  std::size_t left = ids.size();
+  for (std::size_t k = 0; k < ids.size() && ranges < kRanges; ++ranges) {
+    std::size_t last = k;
+    while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) {
+      ++last;
+    }
+    out += (out.empty() ? "#" : ", #") + std::to_string(ids[k]) +
+           (last > k ? "-#" + std::to_string(ids[last]) : "");
+    left -= last - k + 1;
+    k = last + 1;
+  }
+  return left == 0 ? out : out + " and " + std::to_string(left) + " more";
+}
+
+// The summary's lines of a run whose trace names its lines of code: the
+// profile of each line (profile.hpp), then the strings each line built.
+std::vector<std::string> placeLines(const Profile& profile, const Sources& sources) {
+  std::vector<std::string> lines{
+      "Each line of code, with what ran there, most characters read first "
+      "(as counted-string-profile counts it):"};
+  const std::string table = profileText(profile, sources, false);
+  for (std::size_t at = 0, end = 0; (end = table.find('\n', at)) != std::string::npos;
+       at = end + 1) {
+    lines.push_back("  " + table.substr(at, end - at));
+  }
+  lines.emplace_back("The strings built at each line:");
+  for (const ProfileRow& row : profile.rows) {
+    if (!row.built.empty()) {
+      lines.push_back("  " + rowName(row) + "  " + stringsOf(row.built));
+    }
+  }
+  return lines;
+}
+
 // The summary's lines, as text: each statement once, with the operations of
 // every time it ran counted together, in the order they first ran.
-std::vector<std::string> summaryLines(const Run& run) {
+std::vector<std::string> summaryLines(const Run& run, const Sources& sources) {
+  if (const Profile profile = profileOf(run); profile.byPlace) {
+    return placeLines(profile, sources);
+  }
   struct Statement {
     std::string text;
     std::size_t times = 0;
@@ -101,16 +148,16 @@ std::string tooLarge(const Run& run, bool text) {
   return "";
 }
 
-std::string summaryTextOf(const Run& run) {
+std::string summaryTextOf(const Run& run, const Sources& sources) {
   std::string out;
-  for (const std::string& line : summaryLines(run)) {
+  for (const std::string& line : summaryLines(run, sources)) {
     out += line + '\n';
   }
   return out;
 }
 
-std::string summarySvgOf(const Run& run) {
-  const std::vector<std::string> lines = summaryLines(run);
+std::string summarySvgOf(const Run& run, const Sources& sources) {
+  const std::vector<std::string> lines = summaryLines(run, sources);
   std::size_t widest = 0;
   for (const std::string& line : lines) {
     widest = std::max(widest, columnsOf(line));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "sources.hpp"
 #include "trace.hpp"
 
 namespace timeline {
@@ -22,11 +23,14 @@ inline constexpr std::size_t kSvgRows = 40;
 // events, M strings", or "" where it is not.
 std::string tooLarge(const Run& run, bool text);
 
-// The summary of `run`: each statement once, with the operations of its
-// lines counted over every time it ran, and each string with the lines that
-// build and end it; as text, or in an SVG picture.
-std::string summaryTextOf(const Run& run);
-std::string summarySvgOf(const Run& run);
+// The summary of `run`: where its trace names its lines of code, each line
+// with what ran there, as counted-string-profile counts it (profile.hpp),
+// its code from `sources`, and the strings it built; where it names none,
+// each statement once, with the operations of its lines counted over every
+// time it ran, and each string with the lines that build and end it. As
+// text, or in an SVG picture.
+std::string summaryTextOf(const Run& run, const Sources& sources = Sources());
+std::string summarySvgOf(const Run& run, const Sources& sources = Sources());
 
 }  // namespace timeline
 

@@ -203,6 +203,37 @@ TEST(TimelineSummary, CountsEachStatementAndGivesEachStringsLife) {
   EXPECT_NE(timeline::summarySvgOf(run).find(">  #2  line 3 to line 7</text>"), std::string::npos);
 }
 
+// A run whose trace names its lines of code is summed up by line, as the
+// profile counts it, with the strings each line built, in ranges, the
+// first eight of them named, in the profile's order.
+TEST(TimelineSummary, CountsEachLineOfCodeAndNamesTheStringsItBuilt) {
+  std::string trace = "-- loop\n";
+  for (int id = 1; id <= 20; ++id) {
+    trace += "构造函数 #" + std::to_string(id) + " @ a.cpp:" + (id == 4 ? "9" : "3") + "\n";
+  }
+  trace += "复制构造函数执行... #30 ← #1 @ a.cpp:7\noperator[]const执行 #1 @ a.cpp:7\n";
+  for (int id = 2; id <= 20; id += 2) {
+    trace += "析构函数 #" + std::to_string(id) + " @ a.cpp:8\n";
+  }
+  const timeline::Run run = timeline::read(trace);
+  const std::string summary = timeline::summaryTextOf(run);
+  EXPECT_NE(summary.find("       0      1     1     0     0     0     0    0  a.cpp:7\n"
+                         "      19      0     0     0     0     0     0    0  a.cpp:3\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("  a.cpp:7  #30\n  a.cpp:3  #1-#3, #5-#20\n  a.cpp:9  #4\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_EQ(summary.find("line 2 to"), std::string::npos) << summary;
+  std::string many;
+  for (int id = 1; id <= 40; id += 2) {
+    many += "构造函数 #" + std::to_string(id) + " @ a.cpp:1\n";
+  }
+  EXPECT_NE(timeline::summaryTextOf(timeline::read(many))
+                .find("  a.cpp:1  #1, #3, #5, #7, #9, #11, #13, #15 and 12 more\n"),
+            std::string::npos);
+}
+
 TEST(TimelineSummary, TakesThePlaceOfAPictureTooLargeToRead) {
   std::string few;
   std::string many;
