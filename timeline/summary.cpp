@@ -131,6 +131,54 @@ std::vector<std::string> summaryLines(const Run& run, const Sources& sources) {
 
 }  // namespace
 
+std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::size_t& whole) {
+  std::size_t lanes = 0;
+  if (text) {
+    lanesOf(run, lanes);
+  }
+  std::size_t laneWidth = 4;
+  std::vector<std::size_t> starts(run.events.size() + 1, 0);
+  for (const Row& row : run.rows) {
+    laneWidth = std::max(laneWidth, std::to_string(row.id).size() + 2);
+    ++starts[row.start];
+  }
+  // A line of the text picture: each column at most 3 bytes (│), and its
+  // note; a row of the SVG's, and each of its events, at most so many bytes.
+  const std::size_t line = 3 * (4 + lanes * laneWidth) + 1;
+  constexpr std::size_t kSvgRow = 400;
+  constexpr std::size_t kSvgEvent = 400;
+  constexpr std::size_t kNote = 4 * 100;  // 100 columns of at most 4 bytes each
+  std::size_t fit = run.events.size();
+  whole = text ? 16 * 100 : 8000;  // the legend and the picture's head and foot
+  for (std::size_t k = 0; k < run.events.size(); ++k) {
+    const Event& event = run.events[k];
+    // A text of the program's or a statement, as the SVG holds it whole:
+    // each byte at most 6, as an escape ("&quot;") or U+FFFD.
+    std::size_t texts = 0;
+    if (const auto* statement = std::get_if<Statement>(&event.what)) {
+      texts = 6 * statement->text.size() + 8;
+    } else if (const auto* output = std::get_if<Output>(&event.what)) {
+      texts = 6 * output->text.size() + 8;
+    }
+    const std::size_t place = event.place ? event.place->file.size() + 24 : 0;
+    std::size_t cost = 0;
+    if (text) {
+      // Its own line, one naming the strings it builds, and one counting
+      // String lines.
+      const std::size_t lines = std::size_t{1} + (starts[k] != 0 ? 1U : 0U) +
+                                (std::holds_alternative<StringOp>(event.what) ? 1U : 0U);
+      cost = line * lines + std::min(texts, kNote) + place;
+    } else {
+      cost = kSvgEvent + starts[k] * kSvgRow + texts + 2 * place;
+    }
+    whole += cost;
+    if (whole > bytes && fit == run.events.size()) {
+      fit = k;
+    }
+  }
+  return fit;
+}
+
 std::string tooLarge(const Run& run, bool text) {
   std::size_t lanes = 0;
   if (text) {
@@ -140,10 +188,15 @@ std::string tooLarge(const Run& run, bool text) {
       run.events.begin(), run.events.end(),
       [](const Event& event) { return !std::holds_alternative<StringOp>(event.what); }));
   if (text && (lanes > kTextLanes || events > kTextEvents)) {
-    return std::to_string(events) + " events, " + std::to_string(lanes) + " strings at once";
+    return std::to_string(events) + " events, " + std::to_string(lanes) +
+           " strings at once; as text, a picture is read with at most " +
+           std::to_string(kTextEvents) + " events and " + std::to_string(kTextLanes) +
+           " strings at once";
   }
   if (!text && (run.rows.size() > kSvgRows || events > kSvgEvents)) {
-    return std::to_string(events) + " events, " + std::to_string(run.rows.size()) + " strings";
+    return std::to_string(events) + " events, " + std::to_string(run.rows.size()) +
+           " strings; as SVG, a picture is read with at most " + std::to_string(kSvgEvents) +
+           " events and " + std::to_string(kSvgRows) + " strings";
   }
   return "";
 }

@@ -47,7 +47,7 @@ std::vector<std::size_t> lanesOf(const Run& run, std::size_t& count) {
 namespace {
 
 constexpr std::size_t kLeftColumns = 4;  // before the first lane
-constexpr std::size_t kWidth = 100;  // in columns
+constexpr std::size_t kWidth = 100;      // in columns
 
 // The columns of a lane: 4, or 2 more than the widest string number.
 std::size_t laneWidthOf(const Run& run) {
@@ -84,13 +84,18 @@ class Cells {
   std::vector<std::string> cells_;
 };
 
+// The bytes of the picture that are drawn before they are given on.
+constexpr std::size_t kPiece = std::size_t{1} << 18;
+
 class TextPicture {
  public:
-  explicit TextPicture(const Run& run);
-  std::string draw();
+  TextPicture(const Run& run, const std::function<void(std::string_view)>& sink);
+  void draw();
 
  private:
-  [[nodiscard]] std::size_t center(std::size_t lane) const { return kLeftColumns + lane_ * lane + 1; }
+  [[nodiscard]] std::size_t center(std::size_t lane) const {
+    return kLeftColumns + lane_ * lane + 1;
+  }
   // The lanes of the strings alive at `event`: started before it, and not
   // ended before it.
   [[nodiscard]] Cells lanes() const;
@@ -115,16 +120,18 @@ class TextPicture {
   std::vector<std::vector<std::size_t>> starting_;  // by event: the rows it starts
   std::size_t statement_ = 0;
   std::string out_;
+  const std::function<void(std::string_view)>& sink_;
 };
 
-TextPicture::TextPicture(const Run& run)
+TextPicture::TextPicture(const Run& run, const std::function<void(std::string_view)>& sink)
     : run_(run),
       index_(rowIndex(run)),
       laneOf_(lanesOf(run, laneCount_)),
       lane_(laneWidthOf(run)),
       width_(kLeftColumns + lane_ * laneCount_),
       alive_(laneCount_, std::nullopt),
-      counts_(stringCounts(run)) {
+      counts_(stringCounts(run)),
+      sink_(sink) {
   lastString_.assign(counts_.size(), run.events.size());
   std::size_t statement = 0;
   for (std::size_t event = 0; event < run.events.size(); ++event) {
@@ -178,9 +185,13 @@ void TextPicture::counts() {
   }
 }
 
-std::string TextPicture::draw() {
+void TextPicture::draw() {
   header();
   for (std::size_t event = 0; event < run_.events.size(); ++event) {
+    if (out_.size() >= kPiece) {
+      sink_(out_);
+      out_.clear();
+    }
     starts(event);
     drawEvent(event);
     // A string is alive from the line after the one that builds it, to the
@@ -197,7 +208,7 @@ std::string TextPicture::draw() {
     }
   }
   footer();
-  return out_;
+  sink_(out_);
 }
 
 // The strings built before any string ends, each in a lane of its own, are
@@ -319,6 +330,14 @@ void TextPicture::footer() {
 
 }  // namespace
 
-std::string textPictureOf(const Run& run) { return TextPicture(run).draw(); }
+void writeTextPicture(const Run& run, const std::function<void(std::string_view)>& sink) {
+  TextPicture(run, sink).draw();
+}
+
+std::string textPictureOf(const Run& run) {
+  std::string out;
+  writeTextPicture(run, [&](std::string_view piece) { out += piece; });
+  return out;
+}
 
 }  // namespace timeline

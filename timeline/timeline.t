@@ -164,8 +164,11 @@ Anything else on its command line is refused.
     --source FOLDER  the folder of the program's sources, for the lines its trace names
     --lines FROM-TO  only the trace's lines FROM to TO (FROM-: to its end), as a part
     --strings LIST   only these strings, as 3,5-9, and the arrows between them
+    --follow N       only the strings that #N's value came from or went to, by copies
+                     and moves, either way, and the arrows between them
     --partial        a part of a trace, cut or cropped: its strings may come from before it
-    --full           the whole picture, however large: else a large one is summed up
+    --full           the whole picture, up to 256 MB (the rest: --lines): else a picture
+                     too large to read is summed up
     --help           this, on standard output
   Book options:
     --lesson SOURCE TRACE    a lesson: its program's SOURCE file, and the TRACE of its run

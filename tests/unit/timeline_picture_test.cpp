@@ -2,8 +2,11 @@
 // picture it draws, the page it writes, and the files it reads and writes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -242,11 +245,14 @@ TEST(TimelineSummary, TakesThePlaceOfAPictureTooLargeToRead) {
   }
   many = few + many;
   EXPECT_EQ(timeline::tooLarge(timeline::read(few), false), "");
-  EXPECT_EQ(timeline::tooLarge(timeline::read(many), false), "41 events, 41 strings");
+  EXPECT_EQ(timeline::tooLarge(timeline::read(many), false),
+            "41 events, 41 strings; as SVG, a picture is read with at most 400 events and 40 "
+            "strings");
   // As text: 24 strings alive at once, but not 25.
   EXPECT_EQ(timeline::tooLarge(timeline::read(few.substr(0, few.find("构造函数 #25"))), true), "");
   EXPECT_EQ(timeline::tooLarge(timeline::read(few.substr(0, few.find("构造函数 #26"))), true),
-            "25 events, 25 strings at once");
+            "25 events, 25 strings at once; as text, a picture is read with at most 4000 events "
+            "and 24 strings at once");
 }
 
 TEST(TimelineOnly, DrawsTheStringsChosenAndTheArrowsBetweenThem) {
@@ -317,3 +323,80 @@ TEST(TimelineText, NamesTheLineOfEachEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Traces of each kind of size: many strings alive at once, long texts of
+// the program's own and statements, many strings one after another, many
+// events of one string, and statements of quotes alone.
+std::vector<std::string> tracesOfEachSize() {
+  std::string lanes;
+  std::string texts;
+  std::string after;
+  std::string marks = "构造函数 #1\n";
+  std::string quotes;
+  for (int k = 0; k < 500; ++k) {
+    marks += "operator[]执行 #1\n";
+  }
+  for (int k = 0; k < 60; ++k) {
+    quotes += "-- " + std::string(300, '"') + "\n";
+  }
+  for (int id = 1; id <= 60; ++id) {
+    lanes += "构造函数 #" + std::to_string(id) +
+             " @ a_file_of_a_long_name.cpp:" + std::to_string(id) + "\n";
+    texts += "-- " + std::string(300, '<') + "\n" + std::string(300, '&') + "\n构造函数 #" +
+             std::to_string(id) + "\n";
+    after += "构造函数 #" + std::to_string(id) + "\n复制构造函数执行... #" +
+             std::to_string(id + 1000) + " ← #" + std::to_string(id) + "\noperator[]const执行 #" +
+             std::to_string(id) + "\n析构函数 #" + std::to_string(id) + "\n构造函数\n";
+  }
+  return {lanes, texts, after, marks, quotes};
+}
+
+}  // namespace
+
+// A picture's bytes are known before it is drawn, never less than it
+// takes; and the part that fits a smaller limit is drawn within it.
+TEST(TimelineBounds, APicturesSizeIsKnownBeforeItIsDrawn) {
+  for (const std::string& trace : tracesOfEachSize()) {
+    const timeline::Run run = timeline::read(trace);
+    for (const bool text : {true, false}) {
+      const std::string picture =
+          text ? timeline::textPictureOf(run) : timeline::svgOf(run, timeline::Sources());
+      std::size_t whole = 0;
+      EXPECT_EQ(timeline::eventsThatFit(run, text, picture.size() * 10, whole), run.events.size());
+      EXPECT_GE(whole, picture.size()) << (text ? "text" : "svg");
+      const std::size_t limit = picture.size() / 2;
+      const std::size_t fit = timeline::eventsThatFit(run, text, limit, whole);
+      ASSERT_LT(fit, run.events.size());
+      const timeline::Run part = timeline::firstEvents(run, fit);
+      EXPECT_LE((text ? timeline::textPictureOf(part) : timeline::svgOf(part)).size(), limit);
+    }
+  }
+}
+
+// The first events of a run: its strings that end later are alive at the
+// end of the part, and those built later are not in it.
+TEST(TimelineBounds, TheFirstEventsAreAPartOfTheRun) {
+  const timeline::Run run = timeline::read("构造函数 #1\n构造函数 #2\n析构函数 #1\n构造函数 #3\n");
+  const timeline::Run part = timeline::firstEvents(run, 2);
+  EXPECT_TRUE(part.part);
+  ASSERT_EQ(part.rows.size(), 2U);
+  EXPECT_FALSE(part.rows[0].end.has_value());
+  EXPECT_NE(timeline::textPictureOf(part).find("still alive at the end of this part"),
+            std::string::npos);
+  EXPECT_EQ(timeline::firstEvents(run, 3).rows[0].end, std::optional<std::size_t>(2));
+}
+
+// --follow N: the strings that #N's value came from or went to, by copies
+// and moves, built or assigned, either way; a swap is no arrow.
+TEST(TimelineBounds, FollowsAValueAlongItsArrowsBothWays) {
+  const timeline::Run run = timeline::read(
+      "构造函数 #1\n复制构造函数执行... #2 ← #1\noperator[]const执行 #1\n构造函数 #4\n"
+      "移动构造函数执行... #3 ← #2\n构造函数 #5\noperator=执行... #5 ← #3\nswap执行 #4 #5\n"
+      "构造函数 #6\n析构函数 #2\n");
+  EXPECT_EQ(timeline::followed(run, 3), (std::set<std::uint64_t>{1, 2, 3, 5}));
+  EXPECT_EQ(timeline::followed(run, 1), (std::set<std::uint64_t>{1, 2, 3, 5}));
+  EXPECT_EQ(timeline::followed(run, 4), (std::set<std::uint64_t>{4}));
+  EXPECT_TRUE(timeline::followed(run, 9).empty());
+}
