@@ -76,8 +76,10 @@ Counts countsOf(const std::vector<counted::MovableString>& words, bool copyEach)
 std::vector<Ranked> rankedOf(Counts& counts) {
   std::vector<Ranked> ranked;
   ranked.reserve(counts.size());
-  while (!counts.empty()) {
-    auto node = counts.extract(counts.begin());
+  const auto first = [&] {
+    return counts.empty() ? Counts::node_type() : counts.extract(counts.begin());
+  };
+  for (Counts::node_type node = first(); !node.empty(); node = first()) {
     ranked.push_back(Ranked{node.mapped(), std::move(node.key())});
   }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
