@@ -138,20 +138,28 @@ std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::siz
   }
   std::size_t laneWidth = 4;
   std::vector<std::size_t> starts(run.events.size() + 1, 0);
+  std::vector<std::size_t> ends(run.events.size() + 1, 0);
   for (const Row& row : run.rows) {
     laneWidth = std::max(laneWidth, std::to_string(row.id).size() + 2);
     ++starts[row.start];
+    if (row.end) {
+      ++ends[*row.end];
+    }
   }
-  // A line of the text picture: each column at most 3 bytes (│), and its
-  // note; a row of the SVG's, and each of its events, at most so many bytes.
-  const std::size_t line = 3 * (4 + lanes * laneWidth) + 1;
+  // A line of the text picture: a byte a column, but 3 for each lane of a
+  // string alive (│) and, on an arrow's or a swap's line, for every column
+  // (─); and its note. A row of the SVG's, and each of its events, at most
+  // so many bytes.
+  const std::size_t columns = 4 + lanes * laneWidth + 1;
   constexpr std::size_t kSvgRow = 400;
   constexpr std::size_t kSvgEvent = 400;
   constexpr std::size_t kNote = 4 * 100;  // 100 columns of at most 4 bytes each
   std::size_t fit = run.events.size();
+  std::size_t alive = 0;
   whole = text ? 16 * 100 : 8000;  // the legend and the picture's head and foot
   for (std::size_t k = 0; k < run.events.size(); ++k) {
     const Event& event = run.events[k];
+    alive += starts[k];
     // A text of the program's or a statement, as the SVG holds it whole:
     // each byte at most 6, as an escape ("&quot;") or U+FFFD.
     std::size_t texts = 0;
@@ -163,14 +171,18 @@ std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::siz
     const std::size_t place = event.place ? event.place->file.size() + 24 : 0;
     std::size_t cost = 0;
     if (text) {
+      const bool across = std::holds_alternative<FromSource>(event.what) ||
+                          std::holds_alternative<Swap>(event.what);
+      const std::size_t line = columns + 2 * alive + 12;  // and its marks, ● ▶
       // Its own line, one naming the strings it builds, and one counting
       // String lines.
-      const std::size_t lines = std::size_t{1} + (starts[k] != 0 ? 1U : 0U) +
-                                (std::holds_alternative<StringOp>(event.what) ? 1U : 0U);
-      cost = line * lines + std::min(texts, kNote) + place;
+      cost = (across ? 3 * columns : line) + (starts[k] != 0 ? line : 0) +
+             (std::holds_alternative<StringOp>(event.what) ? line : 0) + std::min(texts, kNote) +
+             place;
     } else {
       cost = kSvgEvent + starts[k] * kSvgRow + texts + 2 * place;
     }
+    alive -= ends[k];
     whole += cost;
     if (whole > bytes && fit == run.events.size()) {
       fit = k;

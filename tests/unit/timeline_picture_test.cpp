@@ -328,8 +328,18 @@ namespace {
 
 // Traces of each kind of size: many strings alive at once, long texts of
 // the program's own and statements, many strings one after another, many
-// events of one string, and statements of quotes alone.
+// events of one string, statements of quotes alone, and under many strings
+// alive, many marks and arrows across them all.
 std::vector<std::string> tracesOfEachSize() {
+  std::string under;
+  for (int id = 1; id <= 60; ++id) {
+    under += "构造函数 #" + std::to_string(id) + "\n";
+  }
+  std::string across = under;
+  for (int k = 0; k < 300; ++k) {
+    under += "operator[]执行 #1\n";
+    across += "operator=执行... #60 ← #1\n";
+  }
   std::string lanes;
   std::string texts;
   std::string after;
@@ -350,7 +360,7 @@ std::vector<std::string> tracesOfEachSize() {
              std::to_string(id + 1000) + " ← #" + std::to_string(id) + "\noperator[]const执行 #" +
              std::to_string(id) + "\n析构函数 #" + std::to_string(id) + "\n构造函数\n";
   }
-  return {lanes, texts, after, marks, quotes};
+  return {lanes, texts, after, marks, quotes, under, across};
 }
 
 }  // namespace
