@@ -119,6 +119,7 @@ class TextPicture {
   std::vector<bool> named_;              // by row: named above its lane
   std::vector<std::vector<std::size_t>> starting_;  // by event: the rows it starts
   std::size_t statement_ = 0;
+  bool files_ = false;  // the trace names more than one file: each place names its own
   std::string out_;
   const std::function<void(std::string_view)>& sink_;
 };
@@ -131,6 +132,7 @@ TextPicture::TextPicture(const Run& run, const std::function<void(std::string_vi
       width_(kLeftColumns + lane_ * laneCount_),
       alive_(laneCount_, std::nullopt),
       counts_(stringCounts(run)),
+      files_(namesFiles(run)),
       sink_(sink) {
   lastString_.assign(counts_.size(), run.events.size());
   std::size_t statement = 0;
@@ -267,7 +269,10 @@ void TextPicture::drawEvent(std::size_t event) {
   // An event's note ends in its line of code, where the trace names one.
   const auto& place = run_.events[event].place;
   const auto noted = [&](const std::string& note) {
-    return place ? note + (note.empty() ? "@" : "  @") + std::to_string(place->line) : note;
+    return place ? note + (note.empty() ? "@" : "  @") +
+                       (files_ ? cleaned(place->file) + ":" : std::string()) +
+                       std::to_string(place->line)
+                 : note;
   };
   const auto lane = [&](std::uint64_t id) { return laneOf_[index_.at(id)]; };
   std::visit(Visitor{[&](const Statement& statement) {

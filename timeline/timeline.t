@@ -116,6 +116,17 @@ output, as any other.
   $ cat said
   counted-string-timeline: no trace line found: the input holds no line of String's or MovableString's
 
+The program's own text before a trace line may hold ` @ ` and a place of
+its own: the line's place is the last ` @ FILE:LINE`, after the trace
+line's words and numbers, and a control character of the program's,
+DEL among them, is shown escaped.
+
+  $ printf 'at @ a.cpp:1 \x7f构造函数 #1 @ b.cpp:2\n析构函数 #1 @ b.cpp:3\n' | counted-string-timeline --text | head -n 4
+      #1
+            > at @ a.cpp:1 \x7F
+       t    @2
+       x    @3
+
 Typed on a terminal, a trace is waited for, and the program says so:
 
   $ $PYTHON -c 'import os, pty, subprocess, sys

@@ -32,18 +32,32 @@ std::size_t count(const std::string& text, const std::string& part) {
 
 const char* const kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-TEST(TimelineText, CutsByCharactersNeverInsideOne) {
-  EXPECT_EQ(timeline::fitted("构造函数构造", 4), "构造函…");
-  EXPECT_EQ(timeline::fitted("构造函数", 4), "构造函数");
+// Columns as a terminal shows them: a wide character of East Asia takes
+// two, and a text is cut by columns, never inside a character.
+TEST(TimelineText, CutsByColumnsNeverInsideACharacter) {
+  EXPECT_EQ(timeline::fitted("构造函数构造", 5), "构造…");
+  EXPECT_EQ(timeline::fitted("构造函数构造", 4), "构…");
+  EXPECT_EQ(timeline::fitted("构造函数", 8), "构造函数");
   EXPECT_EQ(timeline::fitted("abcdef", 3), "ab…");
-  EXPECT_EQ(timeline::columnsOf("a构b"), 3U);
+  const struct {
+    const char* text;
+    std::size_t columns;
+  } widths[] = {{"a构b", 4}, {"한글", 4},     {"かな", 4}, {"ＡＢ", 4}, {"\xF0\x9F\x98\x80", 2},
+                {"é·—", 3},  {"\xFF\xFE", 2}, {"", 0}};
+  for (const auto& one : widths) {
+    EXPECT_EQ(timeline::columnsOf(one.text), one.columns) << one.text;
+  }
 }
 
+// Any bytes become text that XML takes, a control character shown as its
+// escape, DEL and C1's among them; a tab stays.
 TEST(TimelineText, MakesAnyBytesXmlText) {
   EXPECT_EQ(timeline::cleaned("a\x01\xFF"
                               "b\xE6\x9E"),
-            std::string("a") + kReplacement + kReplacement + "b" + kReplacement + kReplacement);
+            std::string("a\\x01") + kReplacement + "b" + kReplacement + kReplacement);
   EXPECT_EQ(timeline::cleaned("x\r\ny\n", true), "x\ny\n");
+  EXPECT_EQ(timeline::cleaned("x\r\ny\n"), "x\\x0D\\x0Ay\\x0A");
+  EXPECT_EQ(timeline::cleaned("\x1B[31m\x7F\xC2\x85\t\xC2\xA0"), "\\x1B[31m\\x7F\\u0085\t\xC2\xA0");
 }
 
 TEST(TimelineXml, EscapesEveryValueItWrites) {
@@ -298,14 +312,29 @@ TEST(TimelineSvg, LabelsEachRowWithTheLineThatBuiltIt) {
   {
     std::FILE* const file = std::fopen((folder + "/lesson.cpp").c_str(), "w");
     ASSERT_NE(file, nullptr);
-    std::fputs("int main() {\n  counted::MovableString a(\"<hi>\");\n}\n", file);
+    std::fputs(
+        "int main() {\n  counted::MovableString a(\"<hi>\");  // a  comment\n"
+        "  counted::MovableString b(\"a line of code longer than a label shows it, cut\");\n}\n",
+        file);
     std::fclose(file);
   }
   const timeline::Run run = timeline::read("构造函数 #1 @ lesson.cpp:2\n构造函数 #2\n");
   const std::string labelled = timeline::svgOf(run, timeline::Sources(folder));
-  EXPECT_NE(labelled.find(">#1  2: MovableString a(&quot;&lt;hi&gt;&quot;);</text>"),
+  // The line as written, its spaces at either end taken off, nothing else.
+  EXPECT_NE(labelled.find(">#1  2: counted::MovableString a(&quot;&lt;hi&gt;&quot;);  // a  "
+                          "comment</text>"),
             std::string::npos)
       << labelled;
+  // Cut at the end, to 48 columns; and with its file where a trace names
+  // lines of more than one.
+  const timeline::Run two =
+      timeline::read("构造函数 #1 @ lesson.cpp:3\n构造函数 #2 @ b/other.cpp:2\n");
+  const std::string both = timeline::svgOf(two, timeline::Sources(folder));
+  EXPECT_NE(
+      both.find(">#1  lesson.cpp:3: counted::MovableString b(&quot;a line of code longer…</text>"),
+      std::string::npos)
+      << both;
+  EXPECT_NE(both.find(">#2  other.cpp:2</text>"), std::string::npos) << both;
   EXPECT_NE(labelled.find(">#2</text>"), std::string::npos);
   // Without its source, or where the file is not there, a row names the line.
   EXPECT_NE(timeline::svgOf(run).find(">#1  lesson.cpp:2</text>"), std::string::npos);
@@ -320,6 +349,29 @@ TEST(TimelineText, NamesTheLineOfEachEvent) {
   EXPECT_NE(text.find("\n     t        @2\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\n     ●──▶c    1  @3\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\n     │   x\n"), std::string::npos) << text;
+  // With lines of two files, each place names its file.
+  const std::string two =
+      timeline::textPictureOf(timeline::read("构造函数 #1 @ a.cpp:2\n构造函数 #2 @ b.cpp:2\n"));
+  EXPECT_NE(two.find("\n     t        @a.cpp:2\n"), std::string::npos) << two;
+  EXPECT_NE(two.find("\n     │   t    @b.cpp:2\n"), std::string::npos) << two;
+}
+
+// A string assigned or moved to itself has no arrow, in either picture;
+// --strings keeps the rows' lines of code.
+TEST(TimelinePictures, DrawNoArrowOfAStringToItselfAndKeepPlacesOfAChoice) {
+  const timeline::Run run = timeline::read(
+      "构造函数 #1 @ a.cpp:1\n构造函数 #2 @ a.cpp:2\noperator=执行... #1 ← #1 @ a.cpp:3\n"
+      "operator=移动执行... #2 ← #2 @ a.cpp:4\n");
+  const std::string svg = timeline::svgOf(run);
+  EXPECT_EQ(svg.find("class=\"arrow"), std::string::npos) << svg;
+  const std::string text = timeline::textPictureOf(run);
+  EXPECT_NE(text.find("\n     =   │    0  @3\n     │   M    move  @4\n"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("▶"), std::string::npos) << text;
+  EXPECT_EQ(text.find("◀"), std::string::npos) << text;
+  const timeline::Run chosen = timeline::only(run, {2});
+  EXPECT_NE(timeline::svgOf(chosen).find(">#2  a.cpp:2</text>"), std::string::npos);
+  EXPECT_NE(timeline::textPictureOf(chosen).find("M    move  @4"), std::string::npos);
 }
 
 }  // namespace
