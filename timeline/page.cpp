@@ -17,16 +17,42 @@ std::string readable(const Line& line) {
   if (!line.said) {
     return line.output;
   }
-  const Words words = line.said->words == Words::kGbk ? Words::kUtf8 : line.said->words;
-  return line.output + say(*line.said, words);
+  Said said = *line.said;
+  said.place.reset();
+  const Words words = said.words == Words::kGbk ? Words::kUtf8 : said.words;
+  return line.output + say(said, words);
 }
 
-// A Chinese trace line read out in English; nothing for a line of the
-// program's own, or one already in English.
+// A Chinese trace line read out in English, without its place; nothing for
+// a line of the program's own, or one already in English.
 std::string inEnglish(const Line& line) {
-  return line.said && line.said->words != Words::kEnglish
-             ? line.output + say(*line.said, Words::kEnglish)
-             : std::string();
+  if (!line.said || line.said->words == Words::kEnglish) {
+    return "";
+  }
+  Said said = *line.said;
+  said.place.reset();
+  return line.output + say(said, Words::kEnglish);
+}
+
+// The place a trace line names, as it ends the line: " @ FILE:LINE".
+std::string placeOf(const Line& line) {
+  return line.said && line.said->place
+             ? " @ " + line.said->place->file + ":" + std::to_string(line.said->place->line)
+             : "";
+}
+
+// A cell of a trace line, or of its English where `english`: its text, then
+// its place, in a span of its own that the presenter's view leaves out.
+void cell(Xml& html, const std::string& text, const std::string& place, bool english) {
+  html.open("td");
+  if (english) {
+    html.attribute("class", "english");
+  }
+  html.text(cleaned(text));
+  if (!place.empty() && !text.empty()) {
+    html.open("span").attribute("class", "place").text(cleaned(place)).close();
+  }
+  html.close();
 }
 
 std::string nameOf(std::string_view path) {
@@ -125,7 +151,10 @@ void reading(Xml& html, const PageParts& parts, const std::string& title) {
 void trace(Xml& html, const Run& run, const PageParts& parts) {
   html.open("section").attribute("id", "trace").text("\n");
   html.open("h2").text("What it writes").close().text("\n");
-  html.open("p").markup("Click a line, or step with &rarr; and &larr;.").close().text("\n");
+  html.open("p")
+      .markup("Click a line, or step with &rarr; and &larr;; <kbd>p</kbd>: the presenter's view.")
+      .close()
+      .text("\n");
   html.open("table").text("\n");
   const std::string file = nameOf(parts.sourceName);
   // Chinese lines are read out in English in a column beside them; a run of
@@ -134,15 +163,20 @@ void trace(Xml& html, const Run& run, const PageParts& parts) {
                                    [](const Line& line) { return !inEnglish(line).empty(); });
   for (const Line& line : run.lines) {
     html.open("tr");
+    if (line.said) {
+      html.attribute("class",
+                     "said");  // a trace line, which the presenter's view keeps on one line
+    }
     if (line.event) {
       html.attribute("data-event", *line.event);
     }
     if (line.said && line.said->place && nameOf(line.said->place->file) == file) {
       html.attribute("data-source", line.said->place->line);
     }
-    html.open("td").text(cleaned(readable(line))).close();
+    const std::string place = placeOf(line);
+    cell(html, readable(line), place, false);
     if (readOut) {
-      html.open("td").attribute("class", "english").text(cleaned(inEnglish(line))).close();
+      cell(html, inEnglish(line), place, true);
     }
     html.close().text("\n");
   }

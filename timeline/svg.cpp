@@ -73,17 +73,30 @@ std::pair<int, int> spanOf(const Label& label) {
 
 // The most columns of a line of code that a row's label shows: the rest is
 // cut, with "…".
-constexpr std::size_t kCodeColumns = 48;
+constexpr std::size_t kCodeColumns = 100;
+
+// A line of code as a label shows it: as written, but cut at the end, at a
+// comment that ends it, and at kCodeColumns.
+std::string codeOf(std::string line) {
+  const std::size_t comment = line.find("//");
+  if (comment != std::string::npos) {
+    line.erase(comment);
+  }
+  while (!line.empty() && line.back() == ' ') {
+    line.pop_back();
+  }
+  return fitted(cleaned(line), kCodeColumns);
+}
 
 // A string's row's label: its number and, where the trace names it, the
-// line of code that built it, with its text where `sources` has it, as
-// written but cut at the end, as "#2  12: counted::MovableString b(a);",
+// line of code that built it, with its text where `sources` has it
+// (codeOf), as "#2  12: counted::MovableString b(a);",
 // or as "#2  lesson.cpp:12"; where `files` (the trace names more than one),
 // with its file: "#2  lesson.cpp:12: counted::MovableString b(a);".
 std::string rowLabel(const Row& row, const Sources& sources, bool files) {
   std::string label = "#" + std::to_string(row.id);
   if (row.built) {
-    const std::string text = fitted(cleaned(sources.lineAt(*row.built)), kCodeColumns);
+    const std::string text = codeOf(sources.lineAt(*row.built));
     const std::size_t slash = row.built->file.rfind('/');
     const std::string file = row.built->file.substr(slash == std::string::npos ? 0 : slash + 1);
     const std::string line = std::to_string(row.built->line);

@@ -134,13 +134,30 @@ TEST(TimelinePage, TiesEachLineToItsEventAndItsSourceLine) {
       "构造函数 #1 @ /abs/lessons/lesson.cpp:4\nhi\n复制构造函数执行... #2 ← #1 @ lesson.cpp:5\n"
       "operator[]const执行 #1 @ lesson.cpp:5\n构造函数 #3 @ other.cpp:9\n",
       parts);
-  EXPECT_NE(html.find("<tr data-event=\"0\" data-source=\"4\"><td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<tr class=\"said\" data-event=\"0\" data-source=\"4\"><td>"),
+            std::string::npos)
+      << html;
   EXPECT_NE(html.find("<tr data-event=\"1\"><td>hi</td>"), std::string::npos);
   // A read counted with its copy is the copy's.
-  EXPECT_NE(html.find("<tr data-event=\"2\" data-source=\"5\"><td>operator[]const"),
+  EXPECT_NE(html.find("<tr class=\"said\" data-event=\"2\" data-source=\"5\"><td>operator[]const"),
             std::string::npos);
   // A line of another file is no line of this source.
-  EXPECT_NE(html.find("<tr data-event=\"3\"><td>构造函数 #3 @ other.cpp:9"), std::string::npos);
+  // Its place stands in a span of its own, which the presenter's view
+  // leaves out, in both columns.
+  EXPECT_NE(html.find("<tr class=\"said\" data-event=\"3\"><td>构造函数 #3<span class=\"place\"> @ "
+                      "other.cpp:9</span></td><td class=\"english\">text constructor #3<span "
+                      "class=\"place\"> @ other.cpp:9</span></td>"),
+            std::string::npos)
+      << html;
+}
+
+// A swap's line names both its strings, in both columns.
+TEST(TimelinePage, ShowsEveryStringALineNames) {
+  const std::string html =
+      page("构造函数 #1\n构造函数 #2\nswap执行 #1 #2\n", timeline::PageParts());
+  EXPECT_NE(html.find("<td>swap执行 #1 #2</td><td class=\"english\">swap #1 #2</td>"),
+            std::string::npos)
+      << html;
 }
 
 // A lecture of its own: the demo, which is no lesson; a lesson with code,

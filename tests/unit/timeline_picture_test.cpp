@@ -313,25 +313,27 @@ TEST(TimelineSvg, LabelsEachRowWithTheLineThatBuiltIt) {
     std::FILE* const file = std::fopen((folder + "/lesson.cpp").c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fputs(
-        "int main() {\n  counted::MovableString a(\"<hi>\");  // a  comment\n"
-        "  counted::MovableString b(\"a line of code longer than a label shows it, cut\");\n}\n",
+        "int main() {\n  counted::MovableString a(\"<hi>\", \"//\");  // a  comment\n"
+        "  counted::MovableString b(\"a line of code longer than a label shows it, cut at a "
+        "hundred columns, the rest of it left out\");\n}\n",
         file);
     std::fclose(file);
   }
   const timeline::Run run = timeline::read("构造函数 #1 @ lesson.cpp:2\n构造函数 #2\n");
   const std::string labelled = timeline::svgOf(run, timeline::Sources(folder));
-  // The line as written, its spaces at either end taken off, nothing else.
-  EXPECT_NE(labelled.find(">#1  2: counted::MovableString a(&quot;&lt;hi&gt;&quot;);  // a  "
-                          "comment</text>"),
+  // The line as written, cut at the end: at its spaces, and at the comment
+  // that ends it, even where a string holds //; nothing taken out of it.
+  EXPECT_NE(labelled.find(">#1  2: counted::MovableString a(&quot;&lt;hi&gt;&quot;, &quot;</text>"),
             std::string::npos)
       << labelled;
-  // Cut at the end, to 48 columns; and with its file where a trace names
+  // Cut at the end, to 100 columns; and with its file where a trace names
   // lines of more than one.
   const timeline::Run two =
       timeline::read("构造函数 #1 @ lesson.cpp:3\n构造函数 #2 @ b/other.cpp:2\n");
   const std::string both = timeline::svgOf(two, timeline::Sources(folder));
   EXPECT_NE(
-      both.find(">#1  lesson.cpp:3: counted::MovableString b(&quot;a line of code longer…</text>"),
+      both.find(">#1  lesson.cpp:3: counted::MovableString b(&quot;a line of code longer than a "
+                "label shows it, cut at a hundred columns, th…</text>"),
       std::string::npos)
       << both;
   EXPECT_NE(both.find(">#2  other.cpp:2</text>"), std::string::npos) << both;
