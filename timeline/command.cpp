@@ -26,6 +26,7 @@
 #include "sources.hpp"
 #include "summary.hpp"
 #include "svg.hpp"
+#include "text.hpp"
 #include "text_picture.hpp"
 #include "trace.hpp"
 
@@ -386,6 +387,11 @@ bool pictureDrawn(const Options& options, const std::string& trace, std::FILE* o
     return true;
   } else {
     picture = svgOf(partThatFits(std::move(run), false, err), sources);
+  }
+  if (const std::string missing = sources.noneFound(); !missing.empty()) {
+    say(err, std::string("--source ") + options.folder +
+                 " holds none of the files the trace names (" + fitted(missing, 200) +
+                 "), so no line's code is shown");
   }
   return written(picture, out, err, "the picture");
 }

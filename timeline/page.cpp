@@ -4,12 +4,23 @@
 #include <regex>
 
 #include "page_files.hpp"
+#include "select.hpp"
+#include "summary.hpp"
 #include "svg.hpp"
 #include "text.hpp"
 #include "xml.hpp"
 
 namespace timeline {
 namespace {
+
+// The most lines of a trace that a page holds, each a row of its table, and
+// the most bytes of its timeline (as summary.hpp estimates them), so that a
+// page of a long run stays small enough to open: it holds the trace's lines
+// from the first as far as both limits allow. Its table, each line's bytes
+// escaped in two columns, then takes at most twice its timeline's estimate,
+// and the page some 12 MB.
+constexpr std::size_t kPageLines = 4000;
+constexpr std::size_t kPageBytes = std::size_t{4} << 20;
 
 // The line as a reader of UTF-8 text reads it: a GBK build's trace line in
 // the UTF-8 build's words, any other as written.
@@ -148,7 +159,7 @@ void reading(Xml& html, const PageParts& parts, const std::string& title) {
 }
 
 // The run's trace, each line tied to its event and its line of code.
-void trace(Xml& html, const Run& run, const PageParts& parts) {
+void trace(Xml& html, const Run& run, const PageParts& parts, std::size_t lines) {
   html.open("section").attribute("id", "trace").text("\n");
   html.open("h2").text("What it writes").close().text("\n");
   html.open("p")
@@ -161,7 +172,8 @@ void trace(Xml& html, const Run& run, const PageParts& parts) {
   // English lines alone has no such column.
   const bool readOut = std::any_of(run.lines.begin(), run.lines.end(),
                                    [](const Line& line) { return !inEnglish(line).empty(); });
-  for (const Line& line : run.lines) {
+  for (std::size_t k = 0; k < lines; ++k) {
+    const Line& line = run.lines[k];
     html.open("tr");
     if (line.said) {
       html.attribute("class",
@@ -180,7 +192,18 @@ void trace(Xml& html, const Run& run, const PageParts& parts) {
     }
     html.close().text("\n");
   }
-  html.close().text("\n").close().text("\n");
+  html.close().text("\n");
+  if (run.lines.size() > lines) {
+    html.open("p")
+        .text("Its other " + std::to_string(run.lines.size() - lines) +
+              " lines are left out: a page holds at most " + std::to_string(kPageLines) +
+              " lines of a trace and " + std::to_string(kPageBytes >> 20) +
+              " MB of its timeline. Draw the rest with counted-string-timeline --lines " +
+              std::to_string(lines + 1) + "-, or count them with counted-string-profile.")
+        .close()
+        .text("\n");
+  }
+  html.close().text("\n");
 }
 
 // The program's source, a line each, numbered.
@@ -237,12 +260,30 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
   html.open("div").attribute("class", "book").text("\n");
   reading(html, parts, title);
   html.open("div").attribute("class", "stage").text("\n");
-  trace(html, run, parts);
+  // The lines it holds, and the events of its timeline: those of its lines.
+  std::size_t whole = 0;
+  std::size_t fit = eventsThatFit(run, false, kPageBytes, whole);
+  std::size_t lines = std::min(run.lines.size(), kPageLines);
+  if (fit < run.events.size()) {
+    lines = std::min(lines, run.events[fit].line - 1);
+  }
+  while (fit > 0 && run.events[fit - 1].line > lines) {
+    --fit;
+  }
+  if (lines < run.lines.size() && fit == run.events.size()) {
+    fit = static_cast<std::size_t>(
+        std::find_if(run.events.begin(), run.events.end(),
+                     [&](const Event& event) { return event.line > lines; }) -
+        run.events.begin());
+  }
+  trace(html, run, parts, lines);
   source(html, parts);
   html.open("section").attribute("id", "timeline").text("\n");
   html.open("h2").text("Its timeline").close().text("\n");
   if (run.rows.empty() && !run.hasString) {
     html.open("p").text("No string was built in this run.").close().text("\n");
+  } else if (fit < run.events.size()) {
+    html.add(svgPicture(firstEvents(run, fit), sources));
   } else {
     html.add(svgPicture(run, sources));
   }

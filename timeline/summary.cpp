@@ -222,6 +222,10 @@ std::string summaryTextOf(const Run& run, const Sources& sources) {
 }
 
 std::string summarySvgOf(const Run& run, const Sources& sources) {
+  return summarySvg(run, sources).text("\n").str();
+}
+
+Xml summarySvg(const Run& run, const Sources& sources) {
   const std::vector<std::string> lines = summaryLines(run, sources);
   std::size_t widest = 0;
   for (const std::string& line : lines) {
@@ -249,7 +253,7 @@ std::string summarySvgOf(const Run& run, const Sources& sources) {
         .close()
         .text("\n");
   }
-  return svg.close().text("\n").str();
+  return svg.close();
 }
 
 }  // namespace timeline

@@ -8,6 +8,7 @@
 
 #include "sources.hpp"
 #include "trace.hpp"
+#include "xml.hpp"
 
 namespace timeline {
 
@@ -43,6 +44,9 @@ std::string tooLarge(const Run& run, bool text);
 // text, or in an SVG picture.
 std::string summaryTextOf(const Run& run, const Sources& sources = Sources());
 std::string summarySvgOf(const Run& run, const Sources& sources = Sources());
+
+// The SVG summary as an element, for a page to hold.
+Xml summarySvg(const Run& run, const Sources& sources = Sources());
 
 }  // namespace timeline
 

@@ -176,6 +176,21 @@ TEST(TimelineCommand, FollowsOneValue) {
   EXPECT_EQ(run({"--follow", "x"}, trace).status, 2);
 }
 
+// A --source folder that holds none of the trace's files says so; one
+// that holds one of them does not.
+TEST(TimelineCommand, SaysWhenTheSourceFolderHoldsNoneOfItsFiles) {
+  const std::string trace = "构造函数 #1 @ a.cpp:1\n构造函数 #2 @ b.cpp:1\n";
+  const Ran wrong = run({"--source", "no-such-folder"}, trace);
+  EXPECT_EQ(wrong.status, 0);
+  EXPECT_EQ(wrong.err,
+            "counted-string-timeline: --source no-such-folder holds none of the files the trace "
+            "names (a.cpp, b.cpp), so no line's code is shown\n");
+  const std::string folder = ::testing::TempDir() + "one-source";
+  std::filesystem::create_directories(folder);
+  writeFile(folder + "/b.cpp", "int b;\n");
+  EXPECT_EQ(run({"--source", folder.c_str()}, trace).err, "");
+}
+
 // An empty input says so, whatever it is asked to draw: --lines is not to
 // blame for it.
 TEST(TimelineCommand, SaysThatAnEmptyTraceIsEmpty) {

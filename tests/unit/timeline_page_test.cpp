@@ -257,3 +257,52 @@ TEST(TimelineBook, IndexesItsPagesWithWhatEachTeachesAndWhatItLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page of a long run stays small: its trace's first 4,000 lines, or
+// fewer where its timeline would pass 4 MB, and the timeline of those
+// lines, saying so.
+TEST(TimelinePage, HoldsALongRunWithinItsLimits) {
+  const auto rowsOf = [](const std::string& html) {
+    std::size_t rows = 0;
+    for (std::size_t at = html.find("<tr"); at != std::string::npos;
+         at = html.find("<tr", at + 1)) {
+      ++rows;
+    }
+    return rows;
+  };
+  std::string trace;
+  for (int id = 1; id <= 4100; ++id) {
+    trace += "构造函数 #" + std::to_string(id) + " @ a.cpp:3\n";
+  }
+  const std::string html = page(trace);
+  EXPECT_EQ(rowsOf(html), 4000U);
+  EXPECT_NE(html.find("Its other 100 lines are left out: a page holds at most 4000 lines of a "
+                      "trace and 4 MB of its timeline. Draw the rest with "
+                      "counted-string-timeline --lines 4001-"),
+            std::string::npos);
+  EXPECT_NE(html.find("data-string=\"4000\""), std::string::npos);
+  EXPECT_EQ(html.find("data-string=\"4001\""), std::string::npos);
+  std::string wide;
+  for (int k = 0; k < 1000; ++k) {
+    wide += std::string(2000, '"') + "\n构造函数 #" + std::to_string(k + 1) + "\n";
+  }
+  const std::string held = page(wide);
+  EXPECT_LT(rowsOf(held), 1000U);
+  EXPECT_LT(held.size(), std::size_t{12} << 20);
+  EXPECT_NE(held.find(" lines are left out"), std::string::npos);
+  // Lines whose places are long, which both columns show.
+  std::string placed;
+  const std::string file(2000, 'f');
+  for (int k = 0; k < 4000; ++k) {
+    placed += "构造函数 #" + std::to_string(k + 1) + " @ " + file + ".cpp:1\n";
+  }
+  const std::string table = page(placed);
+  EXPECT_LT(rowsOf(table), 4000U);
+  EXPECT_LT(table.size(), std::size_t{12} << 20);
+  const std::string small = page("构造函数 #1\n");
+  EXPECT_EQ(small.find("left out"), std::string::npos);
+}
+
+}  // namespace
