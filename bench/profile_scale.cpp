@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -77,11 +78,10 @@ struct Measure {
 // run or failed.
 bool timed(const std::vector<std::string>& args, const std::string& in, const std::string& out,
            char** environment, Measure& measure) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) {
-    argv.push_back(const_cast<char*>(arg.c_str()));  // posix_spawn changes none
-  }
-  argv.push_back(nullptr);
+  std::vector<char*> argv(args.size() + 1, nullptr);
+  std::transform(args.begin(), args.end(), argv.begin(), [](const std::string& arg) {
+    return const_cast<char*>(arg.c_str());  // posix_spawn changes none
+  });
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
@@ -154,11 +154,9 @@ int main(int argc, char** argv) {
       placed.emplace_back(*variable);
     }
   }
-  std::vector<char*> environment;
-  for (std::string& variable : placed) {
-    environment.push_back(variable.data());
-  }
-  environment.push_back(nullptr);
+  std::vector<char*> environment(placed.size() + 1, nullptr);
+  std::transform(placed.begin(), placed.end(), environment.begin(),
+                 [](std::string& variable) { return variable.data(); });
   const std::string self = std::filesystem::canonical("/proc/self/exe").string();
   int status = 0;
   std::printf("%-26s %9s  %8s  %9s  %13s\n", "", "lines", "seconds", "peak MB", "bytes out");

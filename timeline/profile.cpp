@@ -1,6 +1,7 @@
 #include "profile.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <tuple>
 
@@ -268,54 +269,69 @@ std::string rowName(const ProfileRow& row) {
          (members.empty() ? "" : " via " + cleaned(members));
 }
 
-std::string profileText(const Profile& profile, const Sources& sources, bool signedCounts) {
-  std::vector<std::string> code;
+namespace {
+
+// A table's cells, a row of text a row, and the columns each takes.
+struct Table {
   std::vector<std::vector<std::string>> cells;
+  std::vector<std::string> code;
   std::array<std::size_t, kProfileColumns.size() + 1> widths{};
-  for (std::size_t k = 0; k < kHeadings.size(); ++k) {
-    widths[k] = columnsOf(kHeadings[k]);
-  }
-  widths.back() = columnsOf(profile.byPlace ? "place" : "statement");
   bool anyCode = false;
+};
+
+Table tableOf(const Profile& profile, const Sources& sources, bool signedCounts) {
+  Table table;
+  for (std::size_t k = 0; k < kHeadings.size(); ++k) {
+    table.widths[k] = columnsOf(kHeadings[k]);
+  }
+  table.widths.back() = columnsOf(profile.byPlace ? "place" : "statement");
   for (const ProfileRow& row : profile.rows) {
-    std::vector<std::string>& line = cells.emplace_back();
+    std::vector<std::string>& line = table.cells.emplace_back();
     for (std::size_t k = 0; k < row.counts.size(); ++k) {
       line.push_back(number(row.counts[k], signedCounts));
-      widths[k] = std::max(widths[k], line.back().size());
+      table.widths[k] = std::max(table.widths[k], line.back().size());
     }
     line.push_back(rowName(row));
-    widths.back() = std::max(widths.back(), columnsOf(line.back()));
-    code.push_back(row.place ? cleaned(sources.lineAt(*row.place)) : std::string());
-    anyCode = anyCode || !code.back().empty();
+    table.widths.back() = std::max(table.widths.back(), columnsOf(line.back()));
+    table.code.push_back(row.place ? cleaned(sources.lineAt(*row.place)) : std::string());
+    table.anyCode = table.anyCode || !table.code.back().empty();
   }
+  return table;
+}
+
+// A line of `table`: its numbers right-aligned, a column apart, its name
+// two after them, and `code` after it, cut to the table's width.
+std::string tableLine(const Table& table, const std::vector<std::string>& line,
+                      const std::string& code) {
   // A column between numbers, two before the place and its code.
-  std::size_t before = 2 + 2;
-  for (const std::size_t width : widths) {
-    before += width + 1;
-  }
+  const std::size_t before =
+      std::accumulate(table.widths.begin(), table.widths.end(), std::size_t{2 + 2},
+                      [](std::size_t sum, std::size_t width) { return sum + width + 1; });
   const std::size_t room =
       before + kTableLeastCode <= kTableWidth ? kTableWidth - before : kTableLeastCode;
-  const auto lineOf = [&](const std::vector<std::string>& line, const std::string& last) {
-    std::string out;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-      out += (k == 0                ? ""
-              : k + 1 < line.size() ? " "
-                                    : "  ") +
-             padded(line[k], widths[k], k + 1 < line.size());
-    }
-    if (!last.empty()) {
-      out += "  " + fitted(last, room);
-    }
-    while (!out.empty() && out.back() == ' ') {
-      out.pop_back();
-    }
-    return out + '\n';
-  };
+  std::string out;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const bool last = k + 1 == line.size();
+    out += (k == 0 ? "" : last ? "  " : " ") + padded(line[k], table.widths[k], !last);
+  }
+  if (!code.empty()) {
+    out += "  " + fitted(code, room);
+  }
+  while (!out.empty() && out.back() == ' ') {
+    out.pop_back();
+  }
+  return out + '\n';
+}
+
+}  // namespace
+
+std::string profileText(const Profile& profile, const Sources& sources, bool signedCounts) {
+  const Table table = tableOf(profile, sources, signedCounts);
   std::vector<std::string> heading(kHeadings.begin(), kHeadings.end());
   heading.emplace_back(profile.byPlace ? "place" : "statement");
-  std::string out = lineOf(heading, anyCode ? "code" : "");
-  for (std::size_t k = 0; k < cells.size(); ++k) {
-    out += lineOf(cells[k], code[k]);
+  std::string out = tableLine(table, heading, table.anyCode ? "code" : "");
+  for (std::size_t k = 0; k < table.cells.size(); ++k) {
+    out += tableLine(table, table.cells[k], table.code[k]);
   }
   return out;
 }
@@ -349,7 +365,7 @@ std::string profileJson(const Profile& profile) {
       out += "{\"file\": " + jsonString(row.place->file) +
              ", \"line\": " + std::to_string(row.place->line);
     } else {
-      out += "{\"file\": null, \"line\": null";
+      out += R"({"file": null, "line": null)";
     }
     for (std::size_t k = 0; k < row.counts.size(); ++k) {
       out += std::string(", \"") + kProfileColumns[k] + "\": " + std::to_string(row.counts[k]);

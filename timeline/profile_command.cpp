@@ -46,35 +46,43 @@ struct ProfileOptions {
   bool diff = false;
 };
 
+// Takes the option `argv[k]` (and its values, moving `k` past them) into
+// `options`: what is wrong with it, or "".
+std::string profileOption(int argc, const char* const* argv, int& k, ProfileOptions& options) {
+  const std::string_view arg = argv[k];
+  if (arg == "--csv" || arg == "--json") {
+    (arg == "--csv" ? options.csv : options.json) = true;
+  } else if (arg == "--source") {
+    if (k + 1 == argc) {
+      return "--source without its FOLDER";
+    }
+    options.folder = argv[++k];
+  } else if (arg == "--diff") {
+    if (k + 2 >= argc) {
+      return "--diff without its BEFORE and AFTER";
+    }
+    options.diff = true;
+    options.traces.push_back(argv[++k]);
+    options.traces.push_back(argv[++k]);
+  } else if (arg.size() > 1 && arg[0] == '-') {
+    return "what it does not take: '" + std::string(arg) + "'";
+  } else {
+    options.traces.push_back(argv[k]);
+  }
+  return "";
+}
+
 // Reads the command line into `options`: what it holds that is wrong, or "".
 std::string profileParsed(int argc, const char* const* argv, ProfileOptions& options) {
   for (int k = 1; k < argc; ++k) {
-    const std::string_view arg = argv[k];
-    if (arg == "--help") {
+    if (std::string_view(argv[k]) == "--help") {  // wherever it stands
       options.help = true;
       return "";
     }
   }
   for (int k = 1; k < argc; ++k) {
-    const std::string_view arg = argv[k];
-    if (arg == "--csv" || arg == "--json") {
-      (arg == "--csv" ? options.csv : options.json) = true;
-    } else if (arg == "--source") {
-      if (k + 1 == argc) {
-        return "--source without its FOLDER";
-      }
-      options.folder = argv[++k];
-    } else if (arg == "--diff") {
-      if (k + 2 >= argc) {
-        return "--diff without its BEFORE and AFTER";
-      }
-      options.diff = true;
-      options.traces.push_back(argv[++k]);
-      options.traces.push_back(argv[++k]);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "what it does not take: '" + std::string(arg) + "'";
-    } else {
-      options.traces.push_back(argv[k]);
+    if (std::string wrong = profileOption(argc, argv, k, options); !wrong.empty()) {
+      return wrong;
     }
   }
   if (options.csv && options.json) {
@@ -151,10 +159,10 @@ bool profileNamed(const char* name, std::FILE* in, Profile& profile, std::FILE* 
     tell(err, terminalHint(kProfileProgram));
   }
   bool cut = false;
-  bool read = false;
+  bool whole = false;
   try {
     profile = profileOfFile(file, cut);
-    read = true;
+    whole = true;
   } catch (const std::exception& failure) {
     tell(err, (called.empty() ? "" : called + ": ") + failure.what());
   }
@@ -165,7 +173,7 @@ bool profileNamed(const char* name, std::FILE* in, Profile& profile, std::FILE* 
     tell(err, (called.empty() ? "" : called + ": ") +
                   "its last line is cut short, without its line end, and is not counted");
   }
-  return read;
+  return whole;
 }
 
 // What the reader should know of `profile`, said on `err`.

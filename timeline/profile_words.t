@@ -32,7 +32,7 @@ Its map copies each word the first time it counts it, and reads the
 characters of each copy:
 
   $ counted-string-profile --source "$SOURCE_DIR" words.trace | grep -F '++counts[word];'
-       0     96   588     0     0     0     0    0  timeline/word_count.cpp:65   ++counts[word];
+       0     96   588     0     0     0     0    0  timeline/word_count.cpp:66   ++counts[word];
 
 With --copy, it makes one copy more of each word as it counts them: the
 difference of the two profiles names the lines of that copy and of its
@@ -41,5 +41,5 @@ end, and no other.
   $ cd "$SOURCE_DIR" && COUNTED_STRING_SOURCE_LINES=1 counted-string-word-count LICENSE --copy > "$OLDPWD/copied.trace"; cd "$OLDPWD"
   $ counted-string-profile --diff words.trace copied.trace --source "$SOURCE_DIR"
   builds copies reads moves copy= move= swaps ends  place                       code
-       0   +171  +869     0     0     0     0    0  timeline/word_count.cpp:67  const counted::MovableString copy(word);
-       0      0     0     0     0     0     0 +171  timeline/word_count.cpp:69  }
+       0   +171  +869     0     0     0     0    0  timeline/word_count.cpp:68  const counted::MovableString copy(word);
+       0      0     0     0     0     0     0 +171  timeline/word_count.cpp:70  }

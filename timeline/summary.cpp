@@ -131,63 +131,87 @@ std::vector<std::string> summaryLines(const Run& run, const Sources& sources) {
 
 }  // namespace
 
-std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::size_t& whole) {
+namespace {
+
+// The bytes that a text of the program's or a statement takes at most, as
+// the SVG holds it whole: each byte 6, as an escape ("&quot;") or U+FFFD.
+std::size_t textBytes(const Event& event) {
+  if (const auto* statement = std::get_if<Statement>(&event.what)) {
+    return 6 * statement->text.size() + 8;
+  }
+  if (const auto* output = std::get_if<Output>(&event.what)) {
+    return 6 * output->text.size() + 8;
+  }
+  return 0;
+}
+
+// What the estimate of a picture knows of its run: the strings that start
+// and end at each event, and, as text, the columns of its lines.
+struct Shape {
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> ends;
+  std::size_t columns = 0;
+};
+
+Shape shapeOf(const Run& run, bool text) {
+  Shape shape{std::vector<std::size_t>(run.events.size() + 1, 0),
+              std::vector<std::size_t>(run.events.size() + 1, 0), 0};
   std::size_t lanes = 0;
   if (text) {
     lanesOf(run, lanes);
   }
   std::size_t laneWidth = 4;
-  std::vector<std::size_t> starts(run.events.size() + 1, 0);
-  std::vector<std::size_t> ends(run.events.size() + 1, 0);
   for (const Row& row : run.rows) {
     laneWidth = std::max(laneWidth, std::to_string(row.id).size() + 2);
-    ++starts[row.start];
+    ++shape.starts[row.start];
     if (row.end) {
-      ++ends[*row.end];
+      ++shape.ends[*row.end];
     }
   }
+  shape.columns = 4 + lanes * laneWidth + 1;
+  return shape;
+}
+
+}  // namespace
+
+std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::size_t& whole) {
+  const Shape shape = shapeOf(run, text);
   // A line of the text picture: a byte a column, but 3 for each lane of a
   // string alive (│) and, on an arrow's or a swap's line, for every column
   // (─); and its note. A row of the SVG's, and each of its events, at most
   // so many bytes.
-  const std::size_t columns = 4 + lanes * laneWidth + 1;
   constexpr std::size_t kSvgRow = 400;
   constexpr std::size_t kSvgEvent = 400;
-  constexpr std::size_t kNote = 4 * 100;  // 100 columns of at most 4 bytes each
+  constexpr std::size_t kNote = std::size_t{4} * 100;  // 100 columns of at most 4 bytes each
   std::size_t fit = run.events.size();
   std::size_t alive = 0;
-  whole = text ? 16 * 100 : 8000;  // the legend and the picture's head and foot
+  const std::size_t head = text ? 1600U : 8000U;  // the legend, and the picture's head and foot
+  std::size_t total = head;
   for (std::size_t k = 0; k < run.events.size(); ++k) {
     const Event& event = run.events[k];
-    alive += starts[k];
-    // A text of the program's or a statement, as the SVG holds it whole:
-    // each byte at most 6, as an escape ("&quot;") or U+FFFD.
-    std::size_t texts = 0;
-    if (const auto* statement = std::get_if<Statement>(&event.what)) {
-      texts = 6 * statement->text.size() + 8;
-    } else if (const auto* output = std::get_if<Output>(&event.what)) {
-      texts = 6 * output->text.size() + 8;
-    }
+    alive += shape.starts[k];
+    const std::size_t texts = textBytes(event);
     const std::size_t place = event.place ? event.place->file.size() + 24 : 0;
     std::size_t cost = 0;
     if (text) {
       const bool across = std::holds_alternative<FromSource>(event.what) ||
                           std::holds_alternative<Swap>(event.what);
-      const std::size_t line = columns + 2 * alive + 12;  // and its marks, ● ▶
+      const std::size_t line = shape.columns + 2 * alive + 12;  // and its marks, ● ▶
       // Its own line, one naming the strings it builds, and one counting
       // String lines.
-      cost = (across ? 3 * columns : line) + (starts[k] != 0 ? line : 0) +
+      cost = (across ? 3 * shape.columns : line) + (shape.starts[k] != 0 ? line : 0) +
              (std::holds_alternative<StringOp>(event.what) ? line : 0) + std::min(texts, kNote) +
              place;
     } else {
-      cost = kSvgEvent + starts[k] * kSvgRow + texts + 2 * place;
+      cost = kSvgEvent + shape.starts[k] * kSvgRow + texts + 2 * place;
     }
-    alive -= ends[k];
-    whole += cost;
-    if (whole > bytes && fit == run.events.size()) {
+    alive -= shape.ends[k];
+    total += cost;
+    if (total > bytes && fit == run.events.size()) {
       fit = k;
     }
   }
+  whole = total;
   return fit;
 }
 

@@ -50,7 +50,8 @@ std::vector<counted::MovableString> wordsOf(std::string_view text) {
     if (std::isalpha(c) != 0) {
       word += static_cast<char>(std::tolower(c));
     } else if (!word.empty()) {
-      words.push_back(counted::MovableString(word.c_str()));
+      // A temporary built, then moved into the vector, as a reader writes it.
+      words.push_back(counted::MovableString(word.c_str()));  // NOLINT(modernize-use-emplace)
       word.clear();
     }
   }
