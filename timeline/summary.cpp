@@ -145,6 +145,21 @@ std::size_t textBytes(const Event& event) {
   return 0;
 }
 
+// The bytes of an event's marks, arrow and label in the SVG, at most: a
+// mark's group is some 130, an arrow's some 220, a copy's count of
+// characters some 100; a statement's line and the count of its String
+// lines some 350; a String line itself adds to that count only.
+std::size_t svgBytes(const Event& event) {
+  return std::visit(
+      Visitor{[](const FromSource& copy) -> std::size_t { return isMove(copy.op) ? 400 : 500; },
+              [](const Swap& /*swap*/) -> std::size_t { return 550; },
+              [](const OnString& /*use*/) -> std::size_t { return 180; },
+              [](const StringOp& /*string*/) -> std::size_t { return 40; },
+              [](const Statement& /*statement*/) -> std::size_t { return 350; },
+              [](const Output& /*output*/) -> std::size_t { return 150; }},
+      event.what);
+}
+
 // What the estimate of a picture knows of its run: the strings that start
 // and end at each event, and, as text, the columns of its lines.
 struct Shape {
@@ -178,10 +193,9 @@ std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::siz
   const Shape shape = shapeOf(run, text);
   // A line of the text picture: a byte a column, but 3 for each lane of a
   // string alive (│) and, on an arrow's or a swap's line, for every column
-  // (─); and its note. A row of the SVG's, and each of its events, at most
-  // so many bytes.
+  // (─); and its note. A row of the SVG's at most so many bytes, and each
+  // of its events as svgBytes says.
   constexpr std::size_t kSvgRow = 400;
-  constexpr std::size_t kSvgEvent = 400;
   constexpr std::size_t kNote = std::size_t{4} * 100;  // 100 columns of at most 4 bytes each
   std::size_t fit = run.events.size();
   std::size_t alive = 0;
@@ -203,7 +217,7 @@ std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::siz
              (std::holds_alternative<StringOp>(event.what) ? line : 0) + std::min(texts, kNote) +
              place;
     } else {
-      cost = kSvgEvent + shape.starts[k] * kSvgRow + texts + 2 * place;
+      cost = svgBytes(event) + shape.starts[k] * kSvgRow + texts + 2 * place;
     }
     alive -= shape.ends[k];
     total += cost;

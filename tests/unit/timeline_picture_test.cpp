@@ -383,7 +383,7 @@ namespace {
 // Traces of each kind of size: many strings alive at once, long texts of
 // the program's own and statements, many strings one after another, many
 // events of one string, statements of quotes alone, and under many strings
-// alive, many marks and arrows across them all.
+// alive, many marks, swaps and arrows across them all.
 std::vector<std::string> tracesOfEachSize() {
   std::string under;
   for (int id = 1; id <= 60; ++id) {
@@ -391,7 +391,7 @@ std::vector<std::string> tracesOfEachSize() {
   }
   std::string across = under;
   for (int k = 0; k < 300; ++k) {
-    under += "operator[]执行 #1\n";
+    under += "operator[]执行 #1\nswap执行 #1 #60\n";
     across += "operator=执行... #60 ← #1\n";
   }
   std::string lanes;
