@@ -1,5 +1,11 @@
 #include "command.hpp"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -7,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,6 +26,7 @@
 #include "sources.hpp"
 #include "summary.hpp"
 #include "svg.hpp"
+#include "text.hpp"
 #include "text_picture.hpp"
 #include "trace.hpp"
 
@@ -51,8 +59,11 @@ constexpr const char* kUsage =
     "  --source FOLDER  the folder of the program's sources, for the lines its trace names\n"
     "  --lines FROM-TO  only the trace's lines FROM to TO (FROM-: to its end), as a part\n"
     "  --strings LIST   only these strings, as 3,5-9, and the arrows between them\n"
+    "  --follow N       only the strings that #N's value came from or went to, by copies\n"
+    "                   and moves, either way, and the arrows between them\n"
     "  --partial        a part of a trace, cut or cropped: its strings may come from before it\n"
-    "  --full           the whole picture, however large: else a large one is summed up\n"
+    "  --full           the whole picture, up to 256 MB (the rest: --lines): else a picture\n"
+    "                   too large to read is summed up\n"
     "  --help           this, on standard output\n"
     "Book options:\n"
     "  --lesson SOURCE TRACE    a lesson: its program's SOURCE file, and the TRACE of its run\n"
@@ -80,7 +91,7 @@ bool range(std::string_view text, std::uint64_t& first, std::uint64_t& last, boo
     return open;
   }
   const auto [stop, failed] = std::from_chars(after + 1, end, last);
-  return failed == std::errc() && stop == end && last >= first;
+  return failed == std::errc() && stop == end;
 }
 
 // The most strings that one range of --strings may hold.
@@ -92,7 +103,8 @@ bool stringsOf(std::string_view list, std::set<std::uint64_t>& strings) {
     const std::size_t comma = list.find(',');
     std::uint64_t first = 0;
     std::uint64_t last = 0;
-    if (!range(list.substr(0, comma), first, last, false) || last - first >= kStringsInARange) {
+    if (!range(list.substr(0, comma), first, last, false) || last < first ||
+        last - first >= kStringsInARange) {
       return false;
     }
     for (std::uint64_t id = first;; ++id) {  // to the last, which may be the largest number
@@ -158,6 +170,7 @@ struct Options {
   const char* folder = nullptr;
   Reading reading;
   std::set<std::uint64_t> strings;
+  std::optional<std::uint64_t> follow;
 };
 
 // Takes an option that stands alone into `options`: false where `arg` is none.
@@ -187,6 +200,9 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
       return std::string("--lines with '") + value +
              "', where FROM-TO is wanted, lines counted from 1";
     }
+    if (last != 0 && last < first) {
+      return std::string("--lines with '") + value + "', whose FROM is after its TO";
+    }
     options.reading.first = first;
     options.reading.last = last;
     options.reading.partial = true;
@@ -196,6 +212,14 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
              "', where numbers and ranges are wanted, as 3,5-9, a range of at most " +
              std::to_string(kStringsInARange) + " strings";
     }
+  } else if (arg == "--follow") {
+    std::uint64_t id = 0;
+    const std::string_view text = value;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+      return std::string("--follow with '") + value + "', where a string's number is wanted";
+    }
+    options.follow = id;
   } else if (arg == "--notes" || arg == "--report") {
     if (options.lessons.empty()) {
       return std::string(arg) + " before any --lesson";
@@ -230,8 +254,8 @@ void paired(std::string_view arg, const char* first, const char* second, Options
 
 // What `options` ask for that does not go together, or "".
 std::string clash(const Options& options) {
-  const bool picture =
-      options.text || options.full || options.reading.partial || !options.strings.empty();
+  const bool picture = options.text || options.full || options.reading.partial ||
+                       !options.strings.empty() || options.follow;
   if (options.book != nullptr && picture) {
     return "a picture's option with --book, which draws each run whole";
   }
@@ -278,10 +302,50 @@ std::string parsed(int argc, const char* const* argv, Options& options) {
   return clash(options);
 }
 
-// The picture of `trace` that `options` ask for, having said on `err` what
-// the reader should know; throws where the trace cannot be drawn.
-std::string pictureOf(const Options& options, const std::string& trace, std::FILE* err) {
+// Writes `text` on `out`, or says why it could not.
+bool written(const std::string& text, std::FILE* out, std::FILE* err, const char* what) {
+  if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+    say(err, std::string("cannot write ") + what + " on standard output: " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+// What to draw instead of a picture too large: the ways out, and the
+// limit of what --full draws.
+std::string waysOut() {
+  return "draw a part of it with --lines FROM-TO, --strings LIST or --follow N, count it by "
+         "line of code with counted-string-profile, or draw it whole with --full, up to " +
+         std::to_string(kPictureBytes >> 20) + " MB";
+}
+
+// The picture that `options` ask for, where --full finds it larger than
+// kPictureBytes: the part of `run` that fits, having said so on `err`.
+Run partThatFits(Run run, bool text, std::FILE* err) {
+  std::size_t whole = 0;
+  const std::size_t fit = eventsThatFit(run, text, kPictureBytes, whole);
+  if (fit == run.events.size()) {
+    return run;
+  }
+  const std::size_t last = fit == 0 ? 0 : run.events[fit - 1].line;
+  say(err, "the whole picture would take some " + std::to_string(whole >> 20) +
+               " MB, more than the " + std::to_string(kPictureBytes >> 20) +
+               " MB that --full draws, so this draws the trace's lines to " + std::to_string(last) +
+               ", the most that fit: draw the rest with --lines " + std::to_string(last + 1) +
+               "-, choose strings with --strings LIST or --follow N, or count the run by line "
+               "of code with counted-string-profile");
+  return firstEvents(run, fit);
+}
+
+// Draws the picture of `trace` that `options` ask for on `out`, having said
+// on `err` what the reader should know; false where it cannot be written.
+// Throws where the trace cannot be drawn.
+bool pictureDrawn(const Options& options, const std::string& trace, std::FILE* out,
+                  std::FILE* err) {
   const Reading& reading = options.reading;
+  if (trace.empty()) {
+    throw std::runtime_error("the trace is empty");
+  }
   Run run = read(trace, reading);
   if (reading.first > run.length) {
     throw std::runtime_error("--lines asks for lines from " + std::to_string(reading.first) +
@@ -296,15 +360,40 @@ std::string pictureOf(const Options& options, const std::string& trace, std::FIL
       say(err, "none of the strings that --strings names is in the trace");
     }
   }
+  if (options.follow) {
+    const std::set<std::uint64_t> strings = followed(run, *options.follow);
+    if (strings.empty()) {
+      throw std::runtime_error("--follow " + std::to_string(*options.follow) +
+                               ": the trace has no string #" + std::to_string(*options.follow));
+    }
+    run = only(run, strings);
+  }
   const Sources sources = options.folder != nullptr ? Sources(options.folder) : Sources();
   const std::string large = options.full ? "" : tooLarge(run, options.text);
+  std::string picture;
   if (!large.empty()) {
     say(err, "the picture would be too large to read (" + large +
-                 "), so this is a summary of the run: draw a part of it with --lines FROM-TO "
-                 "or --strings LIST, or all of it with --full");
-    return options.text ? summaryTextOf(run) : summarySvgOf(run);
+                 "), so this is a summary of the run: " + waysOut());
+    picture = options.text ? summaryTextOf(run, sources) : summarySvgOf(run, sources);
+  } else if (options.text) {
+    bool whole = true;
+    writeTextPicture(partThatFits(std::move(run), true, err), [&](std::string_view piece) {
+      whole = whole && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+    });
+    if (!whole || std::fflush(out) != 0) {
+      say(err, std::string("cannot write the picture on standard output: ") + std::strerror(errno));
+      return false;
+    }
+    return true;
+  } else {
+    picture = svgOf(partThatFits(std::move(run), false, err), sources);
   }
-  return options.text ? textPictureOf(run) : svgOf(run, sources);
+  if (const std::string missing = sources.noneFound(); !missing.empty()) {
+    say(err, std::string("--source ") + options.folder +
+                 " holds none of the files the trace names (" + fitted(missing, 200) +
+                 "), so no line's code is shown");
+  }
+  return written(picture, out, err, "the picture");
 }
 
 // Writes the book that `options` ask for, having said on `err` what went
@@ -345,16 +434,22 @@ bool bookWritten(const Options& options, std::FILE* err) {
   });
 }
 
-// Writes `text` on `out`, or says why it could not.
-bool written(const std::string& text, std::FILE* out, std::FILE* err, const char* what) {
-  if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
-    say(err, std::string("cannot write ") + what + " on standard output: " + std::strerror(errno));
-    return false;
-  }
-  return true;
+}  // namespace
+
+bool fromTerminal(std::FILE* file) {
+#ifdef _WIN32
+  return _isatty(_fileno(file)) != 0;
+#else
+  return isatty(fileno(file)) != 0;
+#endif
 }
 
-}  // namespace
+std::string terminalHint(const char* program) {
+  return std::string(
+             "reading a trace on standard input, a terminal: end it with Ctrl-D, or "
+             "give the program's output, as `PROGRAM | ") +
+         program + "`";
+}
 
 int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
   Options options;
@@ -370,19 +465,20 @@ int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
   if (options.book != nullptr) {
     return bookWritten(options, err) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
+  if (fromTerminal(in)) {
+    say(err, terminalHint(kProgram));
+  }
   std::string trace;
   if (!readAll(in, trace)) {
     say(err, std::string("cannot read the trace on standard input: ") + std::strerror(errno));
     return EXIT_FAILURE;
   }
-  std::string picture;
   try {
-    picture = pictureOf(options, trace, err);
+    return pictureDrawn(options, trace, out, err) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& failure) {
     say(err, failure.what());
     return EXIT_FAILURE;
   }
-  return written(picture, out, err, "the picture") ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace timeline

@@ -21,8 +21,14 @@
 // command line it does not take.
 
 #include <cstdio>
+#include <string>
 
 namespace timeline {
+
+// Whether `file` is a terminal, which a trace is not typed on, and what a
+// program that reads one there says on standard error.
+bool fromTerminal(std::FILE* file);
+std::string terminalHint(const char* program);
 
 int runCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err);
 

@@ -4,6 +4,8 @@
 #include <regex>
 
 #include "page_files.hpp"
+#include "select.hpp"
+#include "summary.hpp"
 #include "svg.hpp"
 #include "text.hpp"
 #include "xml.hpp"
@@ -11,22 +13,57 @@
 namespace timeline {
 namespace {
 
+// The most lines of a trace that a page holds, each a row of its table, and
+// the most bytes of its timeline (as summary.hpp estimates them), so that a
+// page of a long run stays small enough to open: it holds the trace's lines
+// from the first as far as both limits allow. Its table, each line's bytes
+// escaped in two columns, then takes at most twice its timeline's estimate,
+// and the page some 12 MB.
+constexpr std::size_t kPageLines = 4000;
+constexpr std::size_t kPageBytes = std::size_t{4} << 20;
+
 // The line as a reader of UTF-8 text reads it: a GBK build's trace line in
 // the UTF-8 build's words, any other as written.
 std::string readable(const Line& line) {
   if (!line.said) {
     return line.output;
   }
-  const Words words = line.said->words == Words::kGbk ? Words::kUtf8 : line.said->words;
-  return line.output + say(*line.said, words);
+  Said said = *line.said;
+  said.place.reset();
+  const Words words = said.words == Words::kGbk ? Words::kUtf8 : said.words;
+  return line.output + say(said, words);
 }
 
-// A Chinese trace line read out in English; nothing for a line of the
-// program's own, or one already in English.
+// A Chinese trace line read out in English, without its place; nothing for
+// a line of the program's own, or one already in English.
 std::string inEnglish(const Line& line) {
-  return line.said && line.said->words != Words::kEnglish
-             ? line.output + say(*line.said, Words::kEnglish)
-             : std::string();
+  if (!line.said || line.said->words == Words::kEnglish) {
+    return "";
+  }
+  Said said = *line.said;
+  said.place.reset();
+  return line.output + say(said, Words::kEnglish);
+}
+
+// The place a trace line names, as it ends the line: " @ FILE:LINE".
+std::string placeOf(const Line& line) {
+  return line.said && line.said->place
+             ? " @ " + line.said->place->file + ":" + std::to_string(line.said->place->line)
+             : "";
+}
+
+// A cell of a trace line, or of its English where `english`: its text, then
+// its place, in a span of its own that the presenter's view leaves out.
+void cell(Xml& html, const std::string& text, const std::string& place, bool english) {
+  html.open("td");
+  if (english) {
+    html.attribute("class", "english");
+  }
+  html.text(cleaned(text));
+  if (!place.empty() && !text.empty()) {
+    html.open("span").attribute("class", "place").text(cleaned(place)).close();
+  }
+  html.close();
 }
 
 std::string nameOf(std::string_view path) {
@@ -122,31 +159,51 @@ void reading(Xml& html, const PageParts& parts, const std::string& title) {
 }
 
 // The run's trace, each line tied to its event and its line of code.
-void trace(Xml& html, const Run& run, const PageParts& parts) {
+void trace(Xml& html, const Run& run, const PageParts& parts, std::size_t lines) {
   html.open("section").attribute("id", "trace").text("\n");
   html.open("h2").text("What it writes").close().text("\n");
-  html.open("p").markup("Click a line, or step with &rarr; and &larr;.").close().text("\n");
+  html.open("p")
+      .markup("Click a line, or step with &rarr; and &larr;; <kbd>p</kbd>: the presenter's view.")
+      .close()
+      .text("\n");
   html.open("table").text("\n");
   const std::string file = nameOf(parts.sourceName);
   // Chinese lines are read out in English in a column beside them; a run of
   // English lines alone has no such column.
   const bool readOut = std::any_of(run.lines.begin(), run.lines.end(),
                                    [](const Line& line) { return !inEnglish(line).empty(); });
-  for (const Line& line : run.lines) {
+  for (std::size_t k = 0; k < lines; ++k) {
+    const Line& line = run.lines[k];
     html.open("tr");
+    if (line.said) {
+      html.attribute("class",
+                     "said");  // a trace line, which the presenter's view keeps on one line
+    }
     if (line.event) {
       html.attribute("data-event", *line.event);
     }
     if (line.said && line.said->place && nameOf(line.said->place->file) == file) {
       html.attribute("data-source", line.said->place->line);
     }
-    html.open("td").text(cleaned(readable(line))).close();
+    const std::string place = placeOf(line);
+    cell(html, readable(line), place, false);
     if (readOut) {
-      html.open("td").attribute("class", "english").text(cleaned(inEnglish(line))).close();
+      cell(html, inEnglish(line), place, true);
     }
     html.close().text("\n");
   }
-  html.close().text("\n").close().text("\n");
+  html.close().text("\n");
+  if (run.lines.size() > lines) {
+    html.open("p")
+        .text("Its other " + std::to_string(run.lines.size() - lines) +
+              " lines are left out: a page holds at most " + std::to_string(kPageLines) +
+              " lines of a trace and " + std::to_string(kPageBytes >> 20) +
+              " MB of its timeline. Draw the rest with counted-string-timeline --lines " +
+              std::to_string(lines + 1) + "-, or count them with counted-string-profile.")
+        .close()
+        .text("\n");
+  }
+  html.close().text("\n");
 }
 
 // The program's source, a line each, numbered.
@@ -203,12 +260,30 @@ std::string pageOf(const Run& run, const PageParts& parts, const Sources& source
   html.open("div").attribute("class", "book").text("\n");
   reading(html, parts, title);
   html.open("div").attribute("class", "stage").text("\n");
-  trace(html, run, parts);
+  // The lines it holds, and the events of its timeline: those of its lines.
+  std::size_t whole = 0;
+  std::size_t fit = eventsThatFit(run, false, kPageBytes, whole);
+  std::size_t lines = std::min(run.lines.size(), kPageLines);
+  if (fit < run.events.size()) {
+    lines = std::min(lines, run.events[fit].line - 1);
+  }
+  while (fit > 0 && run.events[fit - 1].line > lines) {
+    --fit;
+  }
+  if (lines < run.lines.size() && fit == run.events.size()) {
+    fit = static_cast<std::size_t>(
+        std::find_if(run.events.begin(), run.events.end(),
+                     [&](const Event& event) { return event.line > lines; }) -
+        run.events.begin());
+  }
+  trace(html, run, parts, lines);
   source(html, parts);
   html.open("section").attribute("id", "timeline").text("\n");
   html.open("h2").text("Its timeline").close().text("\n");
   if (run.rows.empty() && !run.hasString) {
     html.open("p").text("No string was built in this run.").close().text("\n");
+  } else if (fit < run.events.size()) {
+    html.add(svgPicture(firstEvents(run, fit), sources));
   } else {
     html.add(svgPicture(run, sources));
   }

@@ -21,9 +21,26 @@ function show(next) {
   lit.forEach(e => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
 }
 steps.forEach((row, k) => row.addEventListener('click', () => show(k)));
+// The presenter's view, for a lecture hall: the run alone, its text 24 px
+// high, the timeline's 25 (its own is 13), each trace line on one line. `p` turns
+// it on and off, and the page remembers it for the next page it opens.
+const kPresenter = 'counted-string-presenter';
+function present(on) {
+  document.body.classList.toggle('presenter', on);
+  const svg = document.querySelector('#timeline svg');
+  if (svg) svg.style.width = on ? svg.width.baseVal.value * 25 / 13 + 'px' : '';
+  try {
+    localStorage.setItem(kPresenter, on ? 'on' : 'off');
+  } catch (e) {}  // a browser that keeps nothing for a file
+  if (step >= 0) show(step);
+}
+try {
+  if (localStorage.getItem(kPresenter) === 'on') present(true);
+} catch (e) {}
 document.addEventListener('keydown', e => {
   if (e.key === 'ArrowRight') show(step + 1);
   if (e.key === 'ArrowLeft') show(step - 1);
+  if (e.key === 'p') present(!document.body.classList.contains('presenter'));
 });
 // Says on the page whether its timeline was laid out, for a reader who checks.
 window.addEventListener('load', () => {

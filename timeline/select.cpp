@@ -1,8 +1,11 @@
 #include "select.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace timeline {
 namespace {
@@ -82,6 +85,58 @@ Run only(const Run& run, const std::set<std::uint64_t>& strings) {
   for (auto& entry : rows) {
     if (seen.count(entry.first) != 0) {
       out.rows.push_back(entry.second);
+    }
+  }
+  return out;
+}
+
+std::set<std::uint64_t> followed(const Run& run, std::uint64_t id) {
+  std::map<std::uint64_t, std::vector<std::uint64_t>> arrows;
+  for (const Event& event : run.events) {
+    if (const auto* copy = std::get_if<FromSource>(&event.what)) {
+      arrows[copy->self].push_back(copy->source);
+      arrows[copy->source].push_back(copy->self);
+    }
+  }
+  std::set<std::uint64_t> reached;
+  const bool known =
+      std::any_of(run.rows.begin(), run.rows.end(), [&](const Row& row) { return row.id == id; });
+  if (!known) {
+    return reached;
+  }
+  std::vector<std::uint64_t> next{id};
+  reached.insert(id);
+  while (!next.empty()) {
+    const std::uint64_t at = next.back();
+    next.pop_back();
+    for (const std::uint64_t other : arrows[at]) {
+      if (reached.insert(other).second) {
+        next.push_back(other);
+      }
+    }
+  }
+  return reached;
+}
+
+Run firstEvents(const Run& run, std::size_t events) {
+  Run out;
+  out.hasString = run.hasString;
+  out.heardTrace = run.heardTrace;
+  out.part = true;
+  out.length = run.length;
+  out.events.assign(run.events.begin(), run.events.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                 events, run.events.size())));
+  for (const Row& row : run.rows) {
+    if (row.start < out.events.size()) {
+      Row& kept = out.rows.emplace_back(row);
+      if (kept.end && *kept.end >= out.events.size()) {
+        kept.end.reset();
+      }
+    }
+  }
+  if (!out.events.empty()) {
+    if (auto* copy = std::get_if<FromSource>(&out.events.back().what)) {
+      copy->readsCut = copies(copy->op) && copy->self != copy->source;
     }
   }
   return out;

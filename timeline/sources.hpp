@@ -25,10 +25,15 @@ class Sources {
   // no folder was given or the line cannot be read.
   [[nodiscard]] std::string lineAt(const Place& place) const;
 
+  // The files asked for, where a folder was given but none of them could
+  // be read (a wrong folder): "a.cpp, b.cpp", or "" where one could.
+  [[nodiscard]] std::string noneFound() const;
+
  private:
   std::string folder_;
   bool given_ = false;
   mutable std::map<std::string, std::vector<std::string>> files_;
+  mutable bool found_ = false;
 };
 
 }  // namespace timeline

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ops.hpp"
+#include "profile.hpp"
 #include "text.hpp"
 #include "text_picture.hpp"
 #include "xml.hpp"
@@ -13,9 +14,55 @@
 namespace timeline {
 namespace {
 
+// The most ranges of strings that a line of the summary names.
+constexpr std::size_t kRanges = 8;
+
+// The strings of `ids`, in ranges of numbers that follow each other, as
+// "#1-#3, #7", the first kRanges of them, and how many more.
+std::string stringsOf(std::vector<std::uint64_t> ids) {
+  std::sort(ids.begin(), ids.end());
+  std::string out;
+  std::size_t ranges = 0;
+  std::size_t left = ids.size();
+  for (std::size_t k = 0; k < ids.size() && ranges < kRanges; ++ranges) {
+    std::size_t last = k;
+    while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) {
+      ++last;
+    }
+    out += (out.empty() ? "#" : ", #") + std::to_string(ids[k]) +
+           (last > k ? "-#" + std::to_string(ids[last]) : "");
+    left -= last - k + 1;
+    k = last + 1;
+  }
+  return left == 0 ? out : out + " and " + std::to_string(left) + " more";
+}
+
+// The summary's lines of a run whose trace names its lines of code: the
+// profile of each line (profile.hpp), then the strings each line built.
+std::vector<std::string> placeLines(const Profile& profile, const Sources& sources) {
+  std::vector<std::string> lines{
+      "Each line of code, with what ran there, most characters read first "
+      "(as counted-string-profile counts it):"};
+  const std::string table = profileText(profile, sources, false);
+  for (std::size_t at = 0, end = 0; (end = table.find('\n', at)) != std::string::npos;
+       at = end + 1) {
+    lines.push_back("  " + table.substr(at, end - at));
+  }
+  lines.emplace_back("The strings built at each line:");
+  for (const ProfileRow& row : profile.rows) {
+    if (!row.built.empty()) {
+      lines.push_back("  " + rowName(row) + "  " + stringsOf(row.built));
+    }
+  }
+  return lines;
+}
+
 // The summary's lines, as text: each statement once, with the operations of
 // every time it ran counted together, in the order they first ran.
-std::vector<std::string> summaryLines(const Run& run) {
+std::vector<std::string> summaryLines(const Run& run, const Sources& sources) {
+  if (const Profile profile = profileOf(run); profile.byPlace) {
+    return placeLines(profile, sources);
+  }
   struct Statement {
     std::string text;
     std::size_t times = 0;
@@ -84,6 +131,104 @@ std::vector<std::string> summaryLines(const Run& run) {
 
 }  // namespace
 
+namespace {
+
+// The bytes that a text of the program's or a statement takes at most, as
+// the SVG holds it whole: each byte 6, as an escape ("&quot;") or U+FFFD.
+std::size_t textBytes(const Event& event) {
+  if (const auto* statement = std::get_if<Statement>(&event.what)) {
+    return 6 * statement->text.size() + 8;
+  }
+  if (const auto* output = std::get_if<Output>(&event.what)) {
+    return 6 * output->text.size() + 8;
+  }
+  return 0;
+}
+
+// The bytes of an event's marks, arrow and label in the SVG, at most: a
+// mark's group is some 130, an arrow's some 220, a copy's count of
+// characters some 100; a statement's line and the count of its String
+// lines some 350; a String line itself adds to that count only.
+std::size_t svgBytes(const Event& event) {
+  return std::visit(
+      Visitor{[](const FromSource& copy) -> std::size_t { return isMove(copy.op) ? 400 : 500; },
+              [](const Swap& /*swap*/) -> std::size_t { return 550; },
+              [](const OnString& /*use*/) -> std::size_t { return 180; },
+              [](const StringOp& /*string*/) -> std::size_t { return 40; },
+              [](const Statement& /*statement*/) -> std::size_t { return 350; },
+              [](const Output& /*output*/) -> std::size_t { return 150; }},
+      event.what);
+}
+
+// What the estimate of a picture knows of its run: the strings that start
+// and end at each event, and, as text, the columns of its lines.
+struct Shape {
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> ends;
+  std::size_t columns = 0;
+};
+
+Shape shapeOf(const Run& run, bool text) {
+  Shape shape{std::vector<std::size_t>(run.events.size() + 1, 0),
+              std::vector<std::size_t>(run.events.size() + 1, 0), 0};
+  std::size_t lanes = 0;
+  if (text) {
+    lanesOf(run, lanes);
+  }
+  std::size_t laneWidth = 4;
+  for (const Row& row : run.rows) {
+    laneWidth = std::max(laneWidth, std::to_string(row.id).size() + 2);
+    ++shape.starts[row.start];
+    if (row.end) {
+      ++shape.ends[*row.end];
+    }
+  }
+  shape.columns = 4 + lanes * laneWidth + 1;
+  return shape;
+}
+
+}  // namespace
+
+std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::size_t& whole) {
+  const Shape shape = shapeOf(run, text);
+  // A line of the text picture: a byte a column, but 3 for each lane of a
+  // string alive (│) and, on an arrow's or a swap's line, for every column
+  // (─); and its note. A row of the SVG's at most so many bytes, and each
+  // of its events as svgBytes says.
+  constexpr std::size_t kSvgRow = 400;
+  constexpr std::size_t kNote = std::size_t{4} * 100;  // 100 columns of at most 4 bytes each
+  std::size_t fit = run.events.size();
+  std::size_t alive = 0;
+  const std::size_t head = text ? 1600U : 8000U;  // the legend, and the picture's head and foot
+  std::size_t total = head;
+  for (std::size_t k = 0; k < run.events.size(); ++k) {
+    const Event& event = run.events[k];
+    alive += shape.starts[k];
+    const std::size_t texts = textBytes(event);
+    const std::size_t place = event.place ? event.place->file.size() + 24 : 0;
+    std::size_t cost = 0;
+    if (text) {
+      const bool across = std::holds_alternative<FromSource>(event.what) ||
+                          std::holds_alternative<Swap>(event.what);
+      const std::size_t line = shape.columns + 2 * alive + 12;  // and its marks, ● ▶
+      // Its own line, one naming the strings it builds, and one counting
+      // String lines.
+      cost = (across ? 3 * shape.columns : line) + (shape.starts[k] != 0 ? line : 0) +
+             (std::holds_alternative<StringOp>(event.what) ? line : 0) + std::min(texts, kNote) +
+             place;
+    } else {
+      cost = svgBytes(event) + shape.starts[k] * kSvgRow + texts + 2 * place;
+    }
+    alive -= shape.ends[k];
+    total += cost;
+    if (total > bytes && fit == run.events.size()) {
+      fit = k;
+    }
+  }
+  whole = total;
+  return fit;
+}
+
 std::string tooLarge(const Run& run, bool text) {
   std::size_t lanes = 0;
   if (text) {
@@ -93,24 +238,33 @@ std::string tooLarge(const Run& run, bool text) {
       run.events.begin(), run.events.end(),
       [](const Event& event) { return !std::holds_alternative<StringOp>(event.what); }));
   if (text && (lanes > kTextLanes || events > kTextEvents)) {
-    return std::to_string(events) + " events, " + std::to_string(lanes) + " strings at once";
+    return std::to_string(events) + " events, " + std::to_string(lanes) +
+           " strings at once; as text, a picture is read with at most " +
+           std::to_string(kTextEvents) + " events and " + std::to_string(kTextLanes) +
+           " strings at once";
   }
   if (!text && (run.rows.size() > kSvgRows || events > kSvgEvents)) {
-    return std::to_string(events) + " events, " + std::to_string(run.rows.size()) + " strings";
+    return std::to_string(events) + " events, " + std::to_string(run.rows.size()) +
+           " strings; as SVG, a picture is read with at most " + std::to_string(kSvgEvents) +
+           " events and " + std::to_string(kSvgRows) + " strings";
   }
   return "";
 }
 
-std::string summaryTextOf(const Run& run) {
+std::string summaryTextOf(const Run& run, const Sources& sources) {
   std::string out;
-  for (const std::string& line : summaryLines(run)) {
+  for (const std::string& line : summaryLines(run, sources)) {
     out += line + '\n';
   }
   return out;
 }
 
-std::string summarySvgOf(const Run& run) {
-  const std::vector<std::string> lines = summaryLines(run);
+std::string summarySvgOf(const Run& run, const Sources& sources) {
+  return summarySvg(run, sources).text("\n").str();
+}
+
+Xml summarySvg(const Run& run, const Sources& sources) {
+  const std::vector<std::string> lines = summaryLines(run, sources);
   std::size_t widest = 0;
   for (const std::string& line : lines) {
     widest = std::max(widest, columnsOf(line));
@@ -137,7 +291,7 @@ std::string summarySvgOf(const Run& run) {
         .close()
         .text("\n");
   }
-  return svg.close().text("\n").str();
+  return svg.close();
 }
 
 }  // namespace timeline

@@ -28,17 +28,8 @@ constexpr int kGap = 10;       // between two labels on one line
 constexpr int kCharacter = 8;  // a narrow character's width, generously
 
 // The pixels that UTF-8 `text` takes, generously, so that labels placed
-// apart never meet: a wide character (CJK) counts as two narrow ones.
-int pixelsOf(std::string_view text) {
-  int width = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte & 0xC0U) != 0x80U) {
-      width += byte >= 0xE3U ? 2 * kCharacter : kCharacter;
-    }
-  }
-  return width;
-}
+// apart never meet: its columns (text.hpp), a wide character two.
+int pixelsOf(std::string_view text) { return static_cast<int>(columnsOf(text)) * kCharacter; }
 
 // Puts labels, in order, each from `x` and `width` wide, on the fewest lines
 // where no two meet: the line of each, from 0.
@@ -80,41 +71,37 @@ std::pair<int, int> spanOf(const Label& label) {
   return {label.toEnd ? label.endX - width : label.x, width};
 }
 
-// A line of code as a label shows it: without a comment at its end, without
-// the library's namespace, its spaces run together.
-std::string shortened(std::string text) {
-  const std::size_t comment = text.find("//");
+// The most columns of a line of code that a row's label shows: the rest is
+// cut, with "…".
+constexpr std::size_t kCodeColumns = 100;
+
+// A line of code as a label shows it: as written, but cut at the end, at a
+// comment that ends it, and at kCodeColumns.
+std::string codeOf(std::string line) {
+  const std::size_t comment = line.find("//");
   if (comment != std::string::npos) {
-    text.erase(comment);
+    line.erase(comment);
   }
-  for (std::size_t at = text.find("counted::"); at != std::string::npos;
-       at = text.find("counted::", at)) {
-    text.erase(at, 9);
+  while (!line.empty() && line.back() == ' ') {
+    line.pop_back();
   }
-  std::string out;
-  for (const char c : text) {
-    if (!(c == ' ' && (out.empty() || out.back() == ' '))) {
-      out += c;
-    }
-  }
-  while (!out.empty() && out.back() == ' ') {
-    out.pop_back();
-  }
-  return out;
+  return fitted(cleaned(line), kCodeColumns);
 }
 
 // A string's row's label: its number and, where the trace names it, the
-// line of code that built it, with its text where `sources` has it, as
-// "#2  12: MovableString b(a);", or as "#2  lesson.cpp:12".
-std::string rowLabel(const Row& row, const Sources& sources) {
+// line of code that built it, with its text where `sources` has it
+// (codeOf), as "#2  12: counted::MovableString b(a);",
+// or as "#2  lesson.cpp:12"; where `files` (the trace names more than one),
+// with its file: "#2  lesson.cpp:12: counted::MovableString b(a);".
+std::string rowLabel(const Row& row, const Sources& sources, bool files) {
   std::string label = "#" + std::to_string(row.id);
   if (row.built) {
-    const std::string text = shortened(sources.lineAt(*row.built));
+    const std::string text = codeOf(sources.lineAt(*row.built));
     const std::size_t slash = row.built->file.rfind('/');
-    label +=
-        "  " + (text.empty() ? row.built->file.substr(slash == std::string::npos ? 0 : slash + 1) +
-                                   ":" + std::to_string(row.built->line)
-                             : std::to_string(row.built->line) + ": " + text);
+    const std::string file = row.built->file.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string line = std::to_string(row.built->line);
+    label += "  " + (text.empty() ? file + ":" + line
+                                  : (files ? file + ":" : std::string()) + line + ": " + text);
   }
   return label;
 }
@@ -212,8 +199,9 @@ void SvgPicture::layOut(const Sources& sources) {
     axis_ += slot;
   }
   int labels = run_.hasString ? pixelsOf("String") : 0;
+  const bool files = namesFiles(run_);
   for (const Row& row : run_.rows) {
-    rowLabels_.push_back(cleaned(rowLabel(row, sources)));
+    rowLabels_.push_back(cleaned(rowLabel(row, sources, files)));
     labels = std::max(labels, pixelsOf(rowLabels_.back()));
   }
   left_ = kMargin + labels + 2 * kGap;

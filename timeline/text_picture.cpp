@@ -84,10 +84,13 @@ class Cells {
   std::vector<std::string> cells_;
 };
 
+// The bytes of the picture that are drawn before they are given on.
+constexpr std::size_t kPiece = std::size_t{1} << 18;
+
 class TextPicture {
  public:
-  explicit TextPicture(const Run& run);
-  std::string draw();
+  TextPicture(const Run& run, const std::function<void(std::string_view)>& sink);
+  void draw();
 
  private:
   [[nodiscard]] std::size_t center(std::size_t lane) const {
@@ -116,17 +119,21 @@ class TextPicture {
   std::vector<bool> named_;              // by row: named above its lane
   std::vector<std::vector<std::size_t>> starting_;  // by event: the rows it starts
   std::size_t statement_ = 0;
+  bool files_ = false;  // the trace names more than one file: each place names its own
   std::string out_;
+  const std::function<void(std::string_view)>& sink_;
 };
 
-TextPicture::TextPicture(const Run& run)
+TextPicture::TextPicture(const Run& run, const std::function<void(std::string_view)>& sink)
     : run_(run),
       index_(rowIndex(run)),
       laneOf_(lanesOf(run, laneCount_)),
       lane_(laneWidthOf(run)),
       width_(kLeftColumns + lane_ * laneCount_),
       alive_(laneCount_, std::nullopt),
-      counts_(stringCounts(run)) {
+      counts_(stringCounts(run)),
+      files_(namesFiles(run)),
+      sink_(sink) {
   lastString_.assign(counts_.size(), run.events.size());
   std::size_t statement = 0;
   for (std::size_t event = 0; event < run.events.size(); ++event) {
@@ -180,9 +187,13 @@ void TextPicture::counts() {
   }
 }
 
-std::string TextPicture::draw() {
+void TextPicture::draw() {
   header();
   for (std::size_t event = 0; event < run_.events.size(); ++event) {
+    if (out_.size() >= kPiece) {
+      sink_(out_);
+      out_.clear();
+    }
     starts(event);
     drawEvent(event);
     // A string is alive from the line after the one that builds it, to the
@@ -199,7 +210,7 @@ std::string TextPicture::draw() {
     }
   }
   footer();
-  return out_;
+  sink_(out_);
 }
 
 // The strings built before any string ends, each in a lane of its own, are
@@ -258,7 +269,10 @@ void TextPicture::drawEvent(std::size_t event) {
   // An event's note ends in its line of code, where the trace names one.
   const auto& place = run_.events[event].place;
   const auto noted = [&](const std::string& note) {
-    return place ? note + (note.empty() ? "@" : "  @") + std::to_string(place->line) : note;
+    return place ? note + (note.empty() ? "@" : "  @") +
+                       (files_ ? cleaned(place->file) + ":" : std::string()) +
+                       std::to_string(place->line)
+                 : note;
   };
   const auto lane = [&](std::uint64_t id) { return laneOf_[index_.at(id)]; };
   std::visit(Visitor{[&](const Statement& statement) {
@@ -321,6 +335,14 @@ void TextPicture::footer() {
 
 }  // namespace
 
-std::string textPictureOf(const Run& run) { return TextPicture(run).draw(); }
+void writeTextPicture(const Run& run, const std::function<void(std::string_view)>& sink) {
+  TextPicture(run, sink).draw();
+}
+
+std::string textPictureOf(const Run& run) {
+  std::string out;
+  writeTextPicture(run, [&](std::string_view piece) { out += piece; });
+  return out;
+}
 
 }  // namespace timeline

@@ -116,6 +116,27 @@ output, as any other.
   $ cat said
   counted-string-timeline: no trace line found: the input holds no line of String's or MovableString's
 
+The program's own text before a trace line may hold ` @ ` and a place of
+its own: the line's place is the last ` @ FILE:LINE`, after the trace
+line's words and numbers, and a control character of the program's,
+DEL among them, is shown escaped.
+
+  $ printf 'at @ a.cpp:1 \x7f构造函数 #1 @ b.cpp:2\n析构函数 #1 @ b.cpp:3\n' | counted-string-timeline --text | head -n 4
+      #1
+            > at @ a.cpp:1 \x7F
+       t    @2
+       x    @3
+
+Typed on a terminal, a trace is waited for, and the program says so:
+
+  $ $PYTHON -c 'import os, pty, subprocess, sys
+  > main, side = pty.openpty()
+  > os.write(main, b"\x04")
+  > sys.exit(subprocess.run(sys.argv[1:], stdin=side).returncode)' counted-string-timeline
+  counted-string-timeline: reading a trace on standard input, a terminal: end it with Ctrl-D, or give the program's output, as `PROGRAM | counted-string-timeline`
+  counted-string-timeline: the trace is empty
+  [1]
+
 A part of a trace, a slice of a long run or a run cut short, is drawn with
 --partial: a string that the part uses before any line of it builds it
 starts where the part starts, and a last line without its line end, which
@@ -154,8 +175,11 @@ Anything else on its command line is refused.
     --source FOLDER  the folder of the program's sources, for the lines its trace names
     --lines FROM-TO  only the trace's lines FROM to TO (FROM-: to its end), as a part
     --strings LIST   only these strings, as 3,5-9, and the arrows between them
+    --follow N       only the strings that #N's value came from or went to, by copies
+                     and moves, either way, and the arrows between them
     --partial        a part of a trace, cut or cropped: its strings may come from before it
-    --full           the whole picture, however large: else a large one is summed up
+    --full           the whole picture, up to 256 MB (the rest: --lines): else a picture
+                     too large to read is summed up
     --help           this, on standard output
   Book options:
     --lesson SOURCE TRACE    a lesson: its program's SOURCE file, and the TRACE of its run

@@ -251,6 +251,19 @@ std::vector<std::map<Op, std::size_t>> stringCounts(const Run& run) {
   return counts;
 }
 
+bool namesFiles(const Run& run) {
+  const std::string* first = nullptr;
+  for (const Event& event : run.events) {
+    if (event.place) {
+      if (first != nullptr && event.place->file != *first) {
+        return true;
+      }
+      first = &event.place->file;
+    }
+  }
+  return false;
+}
+
 std::string readsOf(const FromSource& copy) {
   return std::to_string(copy.reads) + (copy.readsCut ? "+" : "");
 }

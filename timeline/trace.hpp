@@ -152,6 +152,10 @@ std::map<std::uint64_t, std::size_t> rowIndex(const Run& run);
 // those before the first statement. A copy's reads count as reads.
 std::vector<std::map<Op, std::size_t>> stringCounts(const Run& run);
 
+// Whether `run`'s trace names lines of code in more than one file, so that a
+// picture names the file of each place, not its line alone.
+bool namesFiles(const Run& run);
+
 // The characters a copy read, as its label gives them: "2", or "2+" where a
 // part of a trace ends before its reads may.
 std::string readsOf(const FromSource& copy);

@@ -23,8 +23,21 @@ script fails, and one whose timeline has a text 11 pixels high, opened alone.
   $ sed -i 's|<text x="28" y="5">built empty</text>|<text x="28" y="5" font-size="11">built empty</text>|' planted/const_overloads.html
   $ "$NODE" "$TESTDIR/look.mjs" planted evaluation_order const_overloads
   const_overloads: its timeline's text is under 12 px: "built empty" (11.0 px)
+  const_overloads: in the presenter's view, its timeline's text is 21.2 px
   evaluation_order: a script error: ReferenceError: notDefined is not defined
-  evaluation_order: a script error: ReferenceError: notDefined is not defined
+  [1]
+
+So it does of a page whose presenter's view has text of 20 px, one whose
+view is not remembered, and one whose trace pane, half as wide and not kept
+to one line, puts its trace lines on two:
+
+  $ sed -i 's|.presenter pre,.presenter td{font-size:24px}|.presenter pre,.presenter td{font-size:20px}|' planted/rule_of_five.html
+  $ sed -i "s|localStorage.getItem(kPresenter) === 'on'|false|" planted/swap.html
+  $ sed -i -e 's|.presenter #trace{grid-column:1/3}||' -e 's|.presenter #trace tr.said td{white-space:pre;overflow-wrap:normal}||' planted/lifetimes.html
+  $ "$NODE" "$TESTDIR/look.mjs" planted rule_of_five swap lifetimes 2>&1 | sed 's/[0-9][0-9]* \(texts\|trace lines\)/N \1/' | sort -u
+  lifetimes: in the presenter's view, N trace lines take two lines
+  rule_of_five: in the presenter's view, N texts are under 24 px
+  swap: its presenter's view is not remembered when the page opens again
   [1]
 
 There is a page for every lesson, but for those the index says this build

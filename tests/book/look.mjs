@@ -11,7 +11,10 @@
 // through its run with the arrow keys and by clicking (the line, its source
 // line and its mark lit together), no script error; and its timeline, alone
 // in a 1400 x 900 window: whole without scrolling, no two texts over each
-// other, none cut short with an ellipsis, none under 12 pixels high.
+// other, none cut short with an ellipsis, none under 12 pixels high; and
+// its presenter's view, at 1400 x 900: remembered, its text 24 px or more,
+// no line of String's or MovableString's on two, each step's line, source
+// line and mark in sight.
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -192,7 +195,43 @@ for (let k = 0; k < listed.length; ++k) {
     await page.keyboard.press('ArrowRight');
     for (const what of (await lit()).hidden) say(lesson, `in 800 x 900, stepping on: line ${k + 1} lights ${what} out of sight`);
   }
-  for (const error of errors) say(lesson, `a script error: ${error}`);
+  // The presenter's view, for a lecture hall, at 1400 x 900: `p` turns it
+  // on, and the page remembers it when opened again. Its text is 24 px or
+  // more, the timeline's too, no trace line takes two lines, and each step
+  // lights its line, its source line and its mark in sight together. (A
+  // long line of the program's own may take two.)
+  await page.setViewport({ width: 1400, height: 900 });
+  await page.goto(pathToFileURL(resolve(book, `${lesson}.html`)).href, { waitUntil: 'load' });
+  await page.keyboard.press('p');
+  await page.reload({ waitUntil: 'load' });
+  const presenting = () => page.evaluate(() => {
+    const small = [...document.querySelectorAll('#trace td, #source pre')]
+      .filter(e => parseFloat(getComputedStyle(e).fontSize) < 24).length;
+    const svg = document.querySelector('#timeline svg');
+    const scale = svg ? svg.getBoundingClientRect().width / svg.viewBox.baseVal.width : 1;
+    const smallest = svg ? Math.min(...[...svg.querySelectorAll('text')]
+      .map(t => parseFloat(getComputedStyle(t).fontSize) * scale)) : Infinity;
+    const wrapped = [...document.querySelectorAll('#trace tr.said')].filter(tr => {
+      const td = tr.querySelector('td');
+      return td && tr.getBoundingClientRect().height > 1.8 * parseFloat(getComputedStyle(td).fontSize);
+    }).length;
+    return { on: document.body.classList.contains('presenter'), small, smallest, wrapped };
+  });
+  const view = await presenting();
+  if (!view.on) {
+    say(lesson, 'its presenter\'s view is not remembered when the page opens again');
+  } else {
+    if (view.small) say(lesson, `in the presenter's view, ${view.small} texts are under 24 px`);
+    if (view.smallest !== null && view.smallest < 24) say(lesson, `in the presenter's view, its timeline's text is ${view.smallest.toFixed(1)} px`);
+    if (view.wrapped) say(lesson, `in the presenter's view, ${view.wrapped} trace lines take two lines`);
+    for (let k = 0; k < rows.length; ++k) {
+      await page.keyboard.press('ArrowRight');
+      for (const what of (await lit()).hidden) say(lesson, `in the presenter's view, stepping on: line ${k + 1} lights ${what} out of sight`);
+    }
+  }
+  // The next page opens as a reader first opens it.
+  await page.evaluate(() => localStorage.clear());
+  for (const error of new Set(errors)) say(lesson, `a script error: ${error}`);
   await page.close();
 }
 await browser.close();

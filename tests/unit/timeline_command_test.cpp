@@ -139,8 +139,10 @@ TEST(TimelineCommand, SumsUpAPictureTooLargeToReadButWithFull) {
   EXPECT_NE(summed.out.find("class=\"timeline summary\""), std::string::npos);
   EXPECT_EQ(summed.err,
             "counted-string-timeline: the picture would be too large to read (50 events, 50 "
-            "strings), so this is a summary of the run: draw a part of it with --lines FROM-TO "
-            "or --strings LIST, or all of it with --full\n");
+            "strings; as SVG, a picture is read with at most 400 events and 40 strings), so "
+            "this is a summary of the run: draw a part of it with --lines FROM-TO, --strings "
+            "LIST or --follow N, count it by line of code with counted-string-profile, or draw "
+            "it whole with --full, up to 256 MB\n");
   const Ran full = run({"--full"}, trace);
   EXPECT_EQ(full.err, "");
   EXPECT_NE(full.out.find("data-string=\"50\""), std::string::npos);
@@ -152,6 +154,53 @@ TEST(TimelineCommand, SaysWhenTheInputHoldsNoTraceLine) {
   EXPECT_EQ(ran.err,
             "counted-string-timeline: no trace line found: the input holds no line of String's "
             "or MovableString's\n");
+}
+
+// --follow N draws the strings of #N's value in both pictures, keeping the
+// lines of code their rows were built at; a number that no string has is
+// refused.
+TEST(TimelineCommand, FollowsOneValue) {
+  const std::string trace =
+      "构造函数 #1 @ a.cpp:1\n构造函数 #2 @ a.cpp:2\n复制构造函数执行... #3 ← #1 @ a.cpp:3\n"
+      "operator[]const执行 #1 @ a.cpp:3\n";
+  const Ran text = run({"--text", "--follow", "3"}, trace);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "    #1  #3");
+  EXPECT_NE(text.out.find("@3"), std::string::npos) << text.out;
+  const Ran svg = run({"--follow", "1"}, trace);
+  EXPECT_NE(svg.out.find("data-string=\"3\""), std::string::npos);
+  EXPECT_EQ(svg.out.find("data-string=\"2\""), std::string::npos);
+  const Ran none = run({"--follow", "9"}, trace);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "counted-string-timeline: --follow 9: the trace has no string #9\n");
+  EXPECT_EQ(run({"--follow", "x"}, trace).status, 2);
+}
+
+// A --source folder that holds none of the trace's files says so; one
+// that holds one of them does not.
+TEST(TimelineCommand, SaysWhenTheSourceFolderHoldsNoneOfItsFiles) {
+  const std::string trace = "构造函数 #1 @ a.cpp:1\n构造函数 #2 @ b.cpp:1\n";
+  const Ran wrong = run({"--source", "no-such-folder"}, trace);
+  EXPECT_EQ(wrong.status, 0);
+  EXPECT_EQ(wrong.err,
+            "counted-string-timeline: --source no-such-folder holds none of the files the trace "
+            "names (a.cpp, b.cpp), so no line's code is shown\n");
+  const std::string folder = ::testing::TempDir() + "one-source";
+  std::filesystem::create_directories(folder);
+  writeFile(folder + "/b.cpp", "int b;\n");
+  EXPECT_EQ(run({"--source", folder.c_str()}, trace).err, "");
+}
+
+// An empty input says so, whatever it is asked to draw: --lines is not to
+// blame for it.
+TEST(TimelineCommand, SaysThatAnEmptyTraceIsEmpty) {
+  for (const std::vector<const char*>& args :
+       {std::vector<const char*>{}, {"--text"}, {"--lines", "1-3"}}) {
+    const Ran ran = run(args, "");
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "counted-string-timeline: the trace is empty\n");
+  }
 }
 
 TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
@@ -271,7 +320,7 @@ TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
       {{"--book", "lecture.md", "book", "--notes", "a.t", "--lesson", "a.cpp", "a.trace"},
        "--notes before any --lesson"},
       {{"--lines", "0-3"}, "--lines with '0-3', where FROM-TO is wanted, lines counted from 1"},
-      {{"--lines", "5-3"}, "--lines with '5-3', where FROM-TO is wanted, lines counted from 1"},
+      {{"--lines", "5-3"}, "--lines with '5-3', whose FROM is after its TO"},
       {{"--lines", "3"}, "--lines with '3', where FROM-TO is wanted, lines counted from 1"},
       {{"--lines"}, "--lines without its value"},
       {{"--strings", "3,,5"},

@@ -134,13 +134,30 @@ TEST(TimelinePage, TiesEachLineToItsEventAndItsSourceLine) {
       "构造函数 #1 @ /abs/lessons/lesson.cpp:4\nhi\n复制构造函数执行... #2 ← #1 @ lesson.cpp:5\n"
       "operator[]const执行 #1 @ lesson.cpp:5\n构造函数 #3 @ other.cpp:9\n",
       parts);
-  EXPECT_NE(html.find("<tr data-event=\"0\" data-source=\"4\"><td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<tr class=\"said\" data-event=\"0\" data-source=\"4\"><td>"),
+            std::string::npos)
+      << html;
   EXPECT_NE(html.find("<tr data-event=\"1\"><td>hi</td>"), std::string::npos);
   // A read counted with its copy is the copy's.
-  EXPECT_NE(html.find("<tr data-event=\"2\" data-source=\"5\"><td>operator[]const"),
+  EXPECT_NE(html.find("<tr class=\"said\" data-event=\"2\" data-source=\"5\"><td>operator[]const"),
             std::string::npos);
   // A line of another file is no line of this source.
-  EXPECT_NE(html.find("<tr data-event=\"3\"><td>构造函数 #3 @ other.cpp:9"), std::string::npos);
+  // Its place stands in a span of its own, which the presenter's view
+  // leaves out, in both columns.
+  EXPECT_NE(html.find("<tr class=\"said\" data-event=\"3\"><td>构造函数 #3<span class=\"place\"> @ "
+                      "other.cpp:9</span></td><td class=\"english\">text constructor #3<span "
+                      "class=\"place\"> @ other.cpp:9</span></td>"),
+            std::string::npos)
+      << html;
+}
+
+// A swap's line names both its strings, in both columns.
+TEST(TimelinePage, ShowsEveryStringALineNames) {
+  const std::string html =
+      page("构造函数 #1\n构造函数 #2\nswap执行 #1 #2\n", timeline::PageParts());
+  EXPECT_NE(html.find("<td>swap执行 #1 #2</td><td class=\"english\">swap #1 #2</td>"),
+            std::string::npos)
+      << html;
 }
 
 // A lecture of its own: the demo, which is no lesson; a lesson with code,
@@ -237,6 +254,55 @@ TEST(TimelineBook, IndexesItsPagesWithWhatEachTeachesAndWhatItLeftOut) {
             "</body>\n</html>\n");
   // A build that leaves none out says nothing of it.
   EXPECT_EQ(timeline::bookOf({}, {}, {}).back().text.find("left-out"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A page of a long run stays small: its trace's first 4,000 lines, or
+// fewer where its timeline would pass 4 MB, and the timeline of those
+// lines, saying so.
+TEST(TimelinePage, HoldsALongRunWithinItsLimits) {
+  const auto rowsOf = [](const std::string& html) {
+    std::size_t rows = 0;
+    for (std::size_t at = html.find("<tr"); at != std::string::npos;
+         at = html.find("<tr", at + 1)) {
+      ++rows;
+    }
+    return rows;
+  };
+  std::string trace;
+  for (int id = 1; id <= 4100; ++id) {
+    trace += "构造函数 #" + std::to_string(id) + " @ a.cpp:3\n";
+  }
+  const std::string html = page(trace);
+  EXPECT_EQ(rowsOf(html), 4000U);
+  EXPECT_NE(html.find("Its other 100 lines are left out: a page holds at most 4000 lines of a "
+                      "trace and 4 MB of its timeline. Draw the rest with "
+                      "counted-string-timeline --lines 4001-"),
+            std::string::npos);
+  EXPECT_NE(html.find("data-string=\"4000\""), std::string::npos);
+  EXPECT_EQ(html.find("data-string=\"4001\""), std::string::npos);
+  std::string wide;
+  for (int k = 0; k < 1000; ++k) {
+    wide += std::string(2000, '"') + "\n构造函数 #" + std::to_string(k + 1) + "\n";
+  }
+  const std::string held = page(wide);
+  EXPECT_LT(rowsOf(held), 1000U);
+  EXPECT_LT(held.size(), std::size_t{12} << 20);
+  EXPECT_NE(held.find(" lines are left out"), std::string::npos);
+  // Lines whose places are long, which both columns show.
+  std::string placed;
+  const std::string file(2000, 'f');
+  for (int k = 0; k < 4000; ++k) {
+    placed += "构造函数 #" + std::to_string(k + 1) + " @ " + file + ".cpp:1\n";
+  }
+  const std::string table = page(placed);
+  EXPECT_LT(rowsOf(table), 4000U);
+  EXPECT_LT(table.size(), std::size_t{12} << 20);
+  const std::string small = page("构造函数 #1\n");
+  EXPECT_EQ(small.find("left out"), std::string::npos);
 }
 
 }  // namespace
