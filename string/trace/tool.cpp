@@ -15,8 +15,10 @@
 //     build's lines beside those of the other language, and @FROM@ as the
 //     mark between two strings' numbers in the build's language.
 //   counted-string-trace places < TRACE
-//     Prints the place that each trace line of TRACE names, FILE:LINE, one
-//     a line, in the order of the trace.
+//     Prints the place that each trace line of TRACE names, one a line, in
+//     the order of the trace, as the line names it: FILE:LINE, and where
+//     that line is a special member of a class, the statement that called
+//     it, FILE:LINE from :N (or from OTHER:N, in another file).
 //
 // Files are read and written as bytes, so that the program says the same
 // under any C runtime. Exits with 0, 1 where it fails (saying why), or 2 for
@@ -255,7 +257,7 @@ int places() {
   for (std::string line; std::getline(std::cin, line);) {
     const trace::Heard heard = trace::hear(line);
     if (heard.said && heard.said->place) {
-      std::cout << heard.said->place->file << ':' << heard.said->place->line << '\n';
+      std::cout << trace::placeText(*heard.said->place) << '\n';
     }
   }
   return std::cout.flush() ? EXIT_SUCCESS : fail("cannot write standard output");
