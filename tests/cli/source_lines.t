@@ -93,25 +93,25 @@ called it (112).
   析构函数 #20 @ tests/cli/source_lines/cases.cpp:53 from :118
   析构函数 #18 @ tests/cli/source_lines/cases.cpp:107 from :118
   析构函数 #17 @ tests/cli/source_lines/cases.cpp:107 from :118
-  析构函数 #16 @ tests/cli/source_lines/cases.cpp:46 from :118
-  析构函数 #15 @ tests/cli/source_lines/cases.cpp:46 from :118
+  析构函数 #(16|15) @ tests/cli/source_lines/cases.cpp:46 from :118 (re)
+  析构函数 #(15|16) @ tests/cli/source_lines/cases.cpp:46 from :118 (re)
   析构函数 #13 @ tests/cli/source_lines/cases.cpp:34 from :118
   析构函数 #12 @ tests/cli/source_lines/cases.cpp:34 from :118
   析构函数 #11 @ tests/cli/source_lines/cases.cpp:24 from :118
   析构函数 #10 @ tests/cli/source_lines/cases.cpp:24 from :118
   析构函数 #9 @ tests/cli/source_lines/cases.cpp:24 from :118
-  析构函数 #8 @ tests/cli/source_lines/cases.cpp:118
-  析构函数 #7 @ tests/cli/source_lines/cases.cpp:118
+  析构函数 #(8|7) @ tests/cli/source_lines/cases.cpp:118 (re)
+  析构函数 #(7|8) @ tests/cli/source_lines/cases.cpp:118 (re)
   析构函数 #3 @ tests/cli/source_lines/cases.cpp:118
   析构函数 #2 @ tests/cli/source_lines/cases.cpp:118
   析构函数 #1 @ tests/cli/source_lines/cases.cpp:118
   done
 
-The vector's two elements end in the order of its standard library, but
-both end:
+Each vector's two elements end in the order of its standard library, but
+all four end:
 
-  $ grep -oE '析构函数 #[78] ' "$OLDPWD/O0" | sort -u | wc -l
-  2
+  $ grep -oE '析构函数 #(7|8|15|16) ' "$OLDPWD/O0" | sort -u | wc -l
+  4
 
 Built optimised (-O2, with -fno-optimize-sibling-calls, which keeps the
 caller of a function's last call on the stack), it names the same lines and
@@ -206,14 +206,14 @@ of the program's strings) name the line of the operation that allocated.
   $ grep -c -x new "$OLDPWD/allocation" > /dev/null
   $ sed -n '/^new$/{n;p;}' "$OLDPWD/allocation" | sort -u
   构造函数
-  构造函数 @ tests/cli/source_lines/allocation.cpp:39
-  构造函数 @ tests/cli/source_lines/allocation.cpp:40
+  构造函数 @ tests/cli/source_lines/allocation.cpp:47
+  构造函数 @ tests/cli/source_lines/allocation.cpp:48
   $ grep -v -x -e new -e '构造函数' -e '构造函数 @ [^ ]*' "$OLDPWD/allocation"
-  构造函数 #1 @ tests/cli/source_lines/allocation.cpp:39
-  复制构造函数执行... #2 ← #1 @ tests/cli/source_lines/allocation.cpp:40
-  operator[]const执行 #1 @ tests/cli/source_lines/allocation.cpp:40
-  析构函数 #2 @ tests/cli/source_lines/allocation.cpp:42
-  析构函数 #1 @ tests/cli/source_lines/allocation.cpp:42
+  构造函数 #1 @ tests/cli/source_lines/allocation.cpp:47
+  复制构造函数执行... #2 ← #1 @ tests/cli/source_lines/allocation.cpp:48
+  operator[]const执行 #1 @ tests/cli/source_lines/allocation.cpp:48
+  析构函数 #2 @ tests/cli/source_lines/allocation.cpp:50
+  析构函数 #1 @ tests/cli/source_lines/allocation.cpp:50
 
 A thousand lines from one line of code walk the stack once each, and look
 its place up in the debug information once; without the cache, once each:

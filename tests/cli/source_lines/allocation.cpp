@@ -30,9 +30,17 @@ void* operator new(std::size_t size) {
   return block;
 }
 
+// The arrays' too, which some runtimes (a sanitizer's) do not make through
+// operator new.
+void* operator new[](std::size_t size) { return operator new(size); }
+
 void operator delete(void* block) noexcept { std::free(block); }
 
 void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(block); }
+
+void operator delete[](void* block) noexcept { std::free(block); }
+
+void operator delete[](void* block, std::size_t /*size*/) noexcept { std::free(block); }
 
 int main() {
   started = true;
