@@ -138,19 +138,19 @@ constexpr std::size_t kPath = 1024;
 struct Spot {
   std::array<char, kPath> file{};
   int line = 0;
-
-  // Keeps `name` and `number`; false, keeping nothing, where there is no
-  // name, it does not fit, or the number is no line's.
-  bool keep(const char* name, int number) {
-    const std::size_t size = name != nullptr ? std::strlen(name) : 0;
-    if (size == 0 || size >= kPath || number <= 0) {
-      return false;
-    }
-    std::memcpy(file.data(), name, size + 1);
-    line = number;
-    return true;
-  }
 };
+
+// Keeps `name` and `number` in `spot`; false, keeping nothing, where there
+// is no name, it does not fit, or the number is no line's.
+bool keep(Spot& spot, const char* name, int number) {
+  const std::size_t size = name != nullptr ? std::strlen(name) : 0;
+  if (size == 0 || size >= kPath || number <= 0) {
+    return false;
+  }
+  std::memcpy(spot.file.data(), name, size + 1);
+  spot.line = number;
+  return true;
+}
 
 // One frame of a stack, an inlined one among them, as the walk needs it.
 struct Frame {
@@ -274,7 +274,7 @@ int onFrame(void* data, std::uintptr_t /*pc*/, const char* file, int line, const
     at.walk.take(at.frame);
   }
   classify(function, at.frame);
-  at.frame.lined = at.frame.spot.keep(file, line);
+  at.frame.lined = keep(at.frame.spot, file, line);
   at.frame.system = at.system || systemFile(file);
   at.held = true;
   return 0;
@@ -495,10 +495,10 @@ const std::string& endOf(const Stack& stack, std::string& computed) {
   if (!cached) {
     return computed;
   }
-  const auto end = stack.pcs.begin() + static_cast<std::ptrdiff_t>(stack.size);
+  const std::uintptr_t* const begin = stack.pcs.data();
   // Made before the lock is taken, and, where the cache does not take it,
   // freed after it is released.
-  auto made = std::make_unique<Entry>(Entry{{stack.pcs.begin(), end}, computed});
+  auto made = std::make_unique<Entry>(Entry{{begin, begin + stack.size}, computed});
   const std::lock_guard<std::mutex> held(cacheLock);
   const Entry* const entry = cache.add(made, stack, hash);
   return entry != nullptr ? entry->end : computed;
@@ -590,7 +590,7 @@ void onStartError(void* data, const char* message, int number) {
 // starts and finds debug information; says why not where it does not.
 // Before any thread uses them, the unwinder sets itself up and libbacktrace
 // reads the debug information, which each does on its first use.
-void start(bool withCache) {
+void startPlacing(bool withCache) {
   Start said;
   state = backtrace_create_state(programFile(), 1, onStartError, &said);
   if (state == nullptr) {
@@ -602,7 +602,7 @@ void start(bool withCache) {
   Stack stack;
   unwind(stack);
   backtrace_pcinfo(
-      state, reinterpret_cast<std::uintptr_t>(&start),
+      state, reinterpret_cast<std::uintptr_t>(&startPlacing),
       [](void*, std::uintptr_t, const char*, int, const char*) { return 0; }, onStartError, &said);
   if (said.noDebugInformation) {
     say("the program has no debug information, so its lines name no place: compile it with -g or "
@@ -621,8 +621,7 @@ void start(bool withCache) {
     // written as the program ends are placed too.
     alignas(PlacingBuffer) static unsigned char bufferStorage[sizeof(PlacingBuffer)];
     alignas(std::ostream) static unsigned char streamStorage[sizeof(std::ostream)];
-    std::ostream* const stream =
-        new (streamStorage) std::ostream(new (bufferStorage) PlacingBuffer);
+    auto* const stream = new (streamStorage) std::ostream(new (bufferStorage) PlacingBuffer);
     // What std::cout throws, which is all that the buffer lets out, goes on to the writer.
     stream->exceptions(std::ios::badbit);
     cached = withCache;
@@ -662,7 +661,7 @@ bool decide() noexcept {
     return false;
   }
 #if COUNTED_STRING_HAS_BACKTRACE
-  start(what == Asked::kLines);
+  startPlacing(what == Asked::kLines);
 #else
   std::fprintf(stderr,
                "counted-string: %s is set, but this build of the library cannot name source "

@@ -45,23 +45,52 @@ class Reader {
     if (!take('_') || !take('Z') || peek() == 'T' || peek() == 'G') {
       return false;  // not a symbol of C++, or a special one (a thunk, a guard variable)
     }
-    Names names{symbol};
+    Names names(symbol);
     return name(names);
   }
 
  private:
-  // The names of a symbol's scope as they are read, outermost first.
-  struct Names {
-    Symbol& symbol;
-    int count = 0;
+  // The names of a symbol's scope as they are read, outermost first, into
+  // the symbol's first two.
+  class Names {
+   public:
+    explicit Names(Symbol& symbol) : symbol_(symbol) {}
+
     void note(std::string_view id) {
-      if (count == 0) {
-        symbol.first = id;
-      } else if (count == 1) {
-        symbol.second = id;
+      if (count_ == 0) {
+        symbol_.first = id;
+      } else if (count_ == 1) {
+        symbol_.second = id;
       }
-      ++count;
+      ++count_;
     }
+
+    [[nodiscard]] Member& member() { return symbol_.member; }
+
+   private:
+    Symbol& symbol_;
+    int count_ = 0;
+  };
+
+  // What is open inside the types being skipped: nested names, template
+  // arguments, function types, packs and local names (by their letters),
+  // lambdas' signatures ('l'), exception specifications' types and
+  // structured bindings ('D').
+  class Opened {
+   public:
+    bool push(char what) {
+      if (depth_ == open_.size()) {
+        return false;
+      }
+      open_[depth_++] = what;
+      return true;
+    }
+    [[nodiscard]] bool empty() const { return depth_ == 0; }
+    char pop() { return open_[--depth_]; }
+
+   private:
+    std::array<char, 64> open_{};
+    std::size_t depth_ = 0;
   };
 
   [[nodiscard]] char peek(std::size_t ahead = 0) const {
@@ -154,81 +183,94 @@ class Reader {
 
   // Skips types and template arguments up to and through the 'E' that ends
   // what the caller opened (template arguments, a local name's function),
-  // keeping count of what opens inside: nested names, template arguments,
-  // function types, packs, local names, lambdas' signatures. An expression
-  // or a decltype is not read.
+  // keeping count of what opens inside. An expression or a decltype is not
+  // read.
   bool skipToEnd() {
-    std::array<char, 64> open{};
-    std::size_t depth = 0;
-    const auto push = [&](char what) {
-      if (depth == open.size()) {
-        return false;
-      }
-      open[depth++] = what;
-      return true;
-    };
+    Opened opened;
     while (at_ < text_.size()) {
-      const char c = peek();
-      std::string_view ignored;
-      std::size_t size = 0;
-      bool read = true;
-      if (isDigit(c)) {
-        read = sourceName(ignored);
-      } else if (c == 'S') {
-        read = substitution(ignored);
-      } else if (c == 'T') {
-        read = templateParam();
-      } else if (c == 'L') {
-        read = literal();
-      } else if (c == 'E') {
-        ++at_;
-        if (depth == 0) {
-          return true;
+      if (!take('E')) {
+        if (!skipPart(opened)) {
+          return false;
         }
-        if (open[--depth] == 'l') {  // a closure type: its number, then _
-          digits();
-          read = take('_');
-        }
-      } else if (c == 'N' || c == 'I' || c == 'F' || c == 'J' || c == 'Z') {
-        ++at_;
-        read = push(c);
-      } else if (c == 'U' && peek(1) == 'l') {  // a closure type: Ul <signature> E [<number>] _
-        at_ += 2;
-        read = push('l');
-      } else if (c == 'U' && peek(1) == 't') {  // an unnamed type: Ut [<number>] _
-        at_ += 2;
+      } else if (opened.empty()) {
+        return true;
+      } else if (opened.pop() == 'l') {  // a closure type: its number, then _
         digits();
-        read = take('_');
-      } else if (c == 'U') {  // a vendor's qualifier: U <source-name>
-        ++at_;
-        read = sourceName(ignored);
-      } else if (c == 'A') {  // an array: A [<number>] _ <type>
-        ++at_;
-        number(size);
-        read = take('_');
-      } else if (c == 'D') {
-        const char kind = peek(1);
-        read = builtinOrPrefix();
-        if (read && (kind == 'w' || kind == 'C')) {
-          read = push('D');  // an exception specification's types, or a structured binding's
+        if (!take('_')) {
+          return false;
         }
-      } else if (c == '_') {  // a local entity's discriminator: _ <digit>, or __ <number> _
-        ++at_;
-        if (take('_')) {
-          read = number(size) && take('_');
-        } else if (isDigit(peek())) {
-          ++at_;
-        }
-      } else if (c == 'X') {
-        read = false;  // an expression
-      } else {
-        ++at_;  // one letter: a builtin type, a qualifier, a pointer, a reference
-      }
-      if (!read) {
-        return false;
       }
     }
     return false;
+  }
+
+  // One part of a type, other than an 'E' that closes one.
+  bool skipPart(Opened& opened) {
+    const char c = peek();
+    std::string_view ignored;
+    std::size_t size = 0;
+    switch (c) {
+      case 'S':
+        return substitution(ignored);
+      case 'T':
+        return templateParam();
+      case 'L':
+        return literal();
+      case 'N':
+      case 'I':
+      case 'F':
+      case 'J':
+      case 'Z':
+        ++at_;
+        return opened.push(c);
+      case 'U':
+        return vendorOrUnnamed(opened);
+      case 'A':  // an array: A [<number>] _ <type>
+        ++at_;
+        number(size);
+        return take('_');
+      case 'D':
+        return builtinOrPrefix(opened);
+      case '_':
+        return discriminator();
+      case 'X':
+        return false;  // an expression
+      default:
+        if (isDigit(c)) {
+          return sourceName(ignored);
+        }
+        ++at_;  // one letter: a builtin type, a qualifier, a pointer, a reference
+        return true;
+    }
+  }
+
+  // Ul <signature> E [<number>] _ (a closure type, whose 'E' the caller
+  // counts), Ut [<number>] _ (an unnamed type), or U <source-name> (a
+  // vendor's qualifier).
+  bool vendorOrUnnamed(Opened& opened) {
+    std::string_view ignored;
+    ++at_;
+    if (take('l')) {
+      return opened.push('l');
+    }
+    if (take('t')) {
+      digits();
+      return take('_');
+    }
+    return sourceName(ignored);
+  }
+
+  // A local entity's discriminator: _ <digit>, or __ <number> _.
+  bool discriminator() {
+    take('_');
+    if (take('_')) {
+      std::size_t size = 0;
+      return number(size) && take('_');
+    }
+    if (isDigit(peek())) {
+      ++at_;
+    }
+    return true;
   }
 
   // D <letter>: a builtin type (Da, Dc, Dd, Dn, Ds, Du...), a pack
@@ -236,7 +278,7 @@ class Reader {
   // of an exception specification's types (Dw) or of a structured binding
   // (DC), whose 'E' the caller counts. A decltype (Dt, DT) or noexcept of an
   // expression (DO) is not read.
-  bool builtinOrPrefix() {
+  bool builtinOrPrefix(Opened& opened) {
     const char kind = peek(1);
     std::size_t size = 0;
     at_ += 2;
@@ -249,17 +291,22 @@ class Reader {
         }
         take('x');
         return true;
+      case 'w':
+      case 'C':
+        return opened.push('D');
       case 't':
       case 'T':
       case 'O':
         return false;
       default:
-        return isLower(kind) || kind == 'C';
+        return isLower(kind);
     }
   }
 
   // <name>: a nested name, a local name, a name in std::, or an unscoped
-  // name with its template arguments.
+  // name with its template arguments. A local name holds the name of its
+  // function, which may be a local name too: kDeepest deep at most.
+  // NOLINTNEXTLINE(misc-no-recursion): as deep as kDeepest
   bool name(Names& names) {
     if (depth_ == kDeepest) {
       return false;
@@ -270,6 +317,7 @@ class Reader {
     return read;
   }
 
+  // NOLINTNEXTLINE(misc-no-recursion): as name()
   bool nameAtDepth(Names& names) {
     if (peek() == 'N') {
       return nested(names);
@@ -283,7 +331,10 @@ class Reader {
     }
     take('L');  // internal linkage
     bool last = false;
-    return component(names, last) && !last && (peek() != 'I' || (++at_, skipToEnd()));
+    if (!component(names, last) || last) {
+      return false;
+    }
+    return !take('I') || skipToEnd();
   }
 
   // <nested-name> ::= N [<CV-qualifiers>] [<ref-qualifier>] <prefix> <unqualified-name> E
@@ -310,6 +361,7 @@ class Reader {
   // Z <function encoding> E d [<number>] _ <entity name> (a default
   // argument's). The scope is the enclosing function's; the member is the
   // entity's.
+  // NOLINTNEXTLINE(misc-no-recursion): as name()
   bool local(Names& names) {
     take('Z');
     if (!name(names) || !skipToEnd() || peek() == 's') {
@@ -322,11 +374,11 @@ class Reader {
       }
     }
     Symbol entity;
-    Names entityNames{entity};
+    Names entityNames(entity);
     if (!name(entityNames)) {
       return false;
     }
-    names.symbol.member = entity.member;
+    names.member() = entity.member;
     return true;
   }
 
@@ -334,7 +386,6 @@ class Reader {
   // ends a nested name. A constructor's, destructor's or assignment's name
   // sets the symbol's member, and any later name resets it.
   bool component(Names& names, bool& last) {
-    Member& member = names.symbol.member;
     const char c = peek();
     std::string_view id;
     if (c == 'E') {
@@ -343,7 +394,7 @@ class Reader {
       return true;
     }
     if (isDigit(c)) {
-      member = Member::kNone;
+      names.member() = Member::kNone;
       if (!sourceName(id)) {
         return false;
       }
@@ -352,7 +403,7 @@ class Reader {
     }
     switch (c) {
       case 'S':  // std::, one of its abbreviations (std:: and a name), or a name before
-        member = Member::kNone;
+        names.member() = Member::kNone;
         if (!substitution(id)) {
           return false;
         }
@@ -362,45 +413,17 @@ class Reader {
         names.note(id);
         return true;
       case 'T':
-        member = Member::kNone;
+        names.member() = Member::kNone;
         names.note("");
         return templateParam();
       case 'I':  // template arguments of the name before
         ++at_;
         return skipToEnd();
-      case 'C':  // C1 to C5, or an inheriting constructor's CI1 <type>, CI2 <type>
-        member = Member::kConstructor;
-        ++at_;
-        if (take('I')) {
-          return (take('1') || take('2')) && (sourceName(id) || substitution(id));
-        }
-        if (peek() < '1' || peek() > '5') {
-          return false;
-        }
-        ++at_;
-        return true;
-      case 'D':  // D0 to D5
-        if (peek(1) < '0' || peek(1) > '5') {
-          return false;  // a decltype, a structured binding: not a function's name read here
-        }
-        member = Member::kDestructor;
-        at_ += 2;
-        return true;
+      case 'C':
+      case 'D':
+        return constructorOrDestructor(names);
       case 'U':
-        member = Member::kNone;
-        names.note("");
-        if (peek(1) == 'l') {  // a closure type: Ul <signature> E [<number>] _
-          at_ += 2;
-          if (!skipToEnd()) {
-            return false;
-          }
-        } else if (peek(1) == 't') {  // an unnamed type: Ut [<number>] _
-          at_ += 2;
-        } else {
-          return false;
-        }
-        digits();
-        return take('_');
+        return closureOrUnnamed(names);
       case 'B':  // an ABI tag of the name before
         ++at_;
         return sourceName(id);
@@ -413,12 +436,53 @@ class Reader {
     }
   }
 
+  // C1 to C5, an inheriting constructor's CI1 <type> or CI2 <type>, or D0
+  // to D5. A D of a decltype or a structured binding is not read here.
+  bool constructorOrDestructor(Names& names) {
+    const bool destructor = take('D');
+    names.member() = destructor ? Member::kDestructor : Member::kConstructor;
+    if (!destructor) {
+      take('C');
+      if (take('I')) {
+        std::string_view id;
+        return (take('1') || take('2')) && (sourceName(id) || substitution(id));
+      }
+    }
+    return takeOneOf(destructor ? '0' : '1', '5');
+  }
+
+  // A character from `low` to `high`.
+  bool takeOneOf(char low, char high) {
+    if (peek() < low || peek() > high) {
+      return false;
+    }
+    ++at_;
+    return true;
+  }
+
+  // A closure type, Ul <signature> E [<number>] _, or an unnamed type,
+  // Ut [<number>] _: a name that the source does not spell ("").
+  bool closureOrUnnamed(Names& names) {
+    names.member() = Member::kNone;
+    names.note("");
+    ++at_;
+    if (take('l')) {
+      if (!skipToEnd()) {
+        return false;
+      }
+    } else if (!take('t')) {
+      return false;
+    }
+    digits();
+    return take('_');
+  }
+
   // <operator-name>: two letters, the first lowercase, of which aS is the
   // assignment; li <source-name> (a literal operator), v <digit>
   // <source-name> (a vendor's). A conversion operator's type (cv) is not
   // read.
   bool operatorName(Names& names, char c) {
-    Member& member = names.symbol.member;
+    Member& member = names.member();
     std::string_view id;
     if (!isLower(c) || (c == 'c' && peek(1) == 'v')) {
       return false;

@@ -169,20 +169,20 @@ for the program's own output is left for it (source_lines/streams.cpp):
 
   $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-streams promises | iconv -f "$TRACE_ENCODING" -t UTF-8 | tee "$OLDPWD/placed"
   a line goes through std::cout's buffer:
-    构造函数 #1 @ tests/cli/source_lines/streams.cpp:90
+    构造函数 #1 @ tests/cli/source_lines/streams.cpp:100
   a refused line sets std::cout's badbit: yes
   then the next line goes on:
-    operator[]const执行 #1 @ tests/cli/source_lines/streams.cpp:101
+    operator[]const执行 #1 @ tests/cli/source_lines/streams.cpp:111
   a refused copy assignment throws std::ios_base::failure, and target holds old
   a refused move assignment completes: target holds moved, and std::cout's badbit: yes
   then the next lines go on:
-    析构函数 #3 @ tests/cli/source_lines/streams.cpp:125
-    析构函数 #2 @ tests/cli/source_lines/streams.cpp:125
+    析构函数 #3 @ tests/cli/source_lines/streams.cpp:135
+    析构函数 #2 @ tests/cli/source_lines/streams.cpp:135
   flushes with std::unitbuf: 1, then without it: 0
   the caller's width pads the caller's own output:
-    operator[]const执行 #1 @ tests/cli/source_lines/streams.cpp:138
+    operator[]const执行 #1 @ tests/cli/source_lines/streams.cpp:149
        x
-  析构函数 #1 @ tests/cli/source_lines/streams.cpp:144
+  析构函数 #1 @ tests/cli/source_lines/streams.cpp:155
   $ counted-string-source-lines-streams promises | sed 's/ @ [^ ]*$//' > "$OLDPWD/plain-promises"
   $ sed 's/ @ [^ ]*$//' "$OLDPWD/placed" | iconv -f UTF-8 -t "$TRACE_ENCODING" | cmp - "$OLDPWD/plain-promises"
 
@@ -192,9 +192,9 @@ has written every line.
   $ sh -c 'COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-streams abort > "$1"; echo "status $?"' sh "$OLDPWD/aborted" 2> /dev/null
   status 134
   $ iconv -f "$TRACE_ENCODING" -t UTF-8 "$OLDPWD/aborted"
-  构造函数 #1 @ tests/cli/source_lines/streams.cpp:147
-  复制构造函数执行... #2 ← #1 @ tests/cli/source_lines/streams.cpp:148
-  operator[]const执行 #1 @ tests/cli/source_lines/streams.cpp:148
+  构造函数 #1 @ tests/cli/source_lines/streams.cpp:158
+  复制构造函数执行... #2 ← #1 @ tests/cli/source_lines/streams.cpp:159
+  operator[]const执行 #1 @ tests/cli/source_lines/streams.cpp:159
 
 A program whose operator new writes a line of its own on std::cout, and a
 trace line, runs to its end (source_lines/allocation.cpp): the library's

@@ -33,24 +33,34 @@ namespace {
 // Keeps what it is given, and counts its flushes.
 class Capture : public std::streambuf {
  public:
-  std::string kept;
-  int flushes = 0;
+  // What it was given since the last take().
+  std::string take() {
+    std::string taken;
+    taken.swap(kept_);
+    return taken;
+  }
+  // The flushes since the last call.
+  int takeFlushes() { return std::exchange(flushes_, 0); }
 
  protected:
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    kept.append(s, static_cast<std::size_t>(n));
+    kept_.append(s, static_cast<std::size_t>(n));
     return n;
   }
   int_type overflow(int_type c) override {
     if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      kept.push_back(traits_type::to_char_type(c));
+      kept_.push_back(traits_type::to_char_type(c));
     }
     return traits_type::not_eof(c);
   }
   int sync() override {
-    ++flushes;
+    ++flushes_;
     return 0;
   }
+
+ private:
+  std::string kept_;
+  int flushes_ = 0;
 };
 
 // Takes `accepted` writes, and refuses the rest, as a device that fails.
@@ -72,14 +82,14 @@ class Refusing : public std::streambuf {
 // real standard output, `out`, and empties `capture`.
 void report(std::ostream& out, const char* what, Capture& capture) {
   out << what << ':';
-  std::string_view kept = capture.kept;
+  const std::string taken = capture.take();
+  std::string_view kept = taken;
   while (!kept.empty()) {
     const std::size_t end = kept.find('\n');
     out << "\n  " << kept.substr(0, end);
     kept.remove_prefix(end == std::string_view::npos ? kept.size() : end + 1);
   }
   out << '\n';
-  capture.kept.clear();
 }
 
 int promises() {
@@ -104,7 +114,7 @@ int promises() {
   {
     counted::MovableString target("old");
     counted::MovableString moved("moved");
-    capture.kept.clear();
+    capture.take();
     Refusing refusing(1);  // the assignment's own line, then none of its reads
     std::cout.rdbuf(&refusing);
     std::cout.exceptions(std::ios::badbit);
@@ -125,14 +135,15 @@ int promises() {
   }
   report(out, "then the next lines go on", capture);
 
+  capture.takeFlushes();
   std::cout << std::unitbuf;
   static_cast<void>(source[1]);
-  const int unitbuf = capture.flushes;
+  const int unitbuf = capture.takeFlushes();
   std::cout << std::nounitbuf;
   static_cast<void>(source[1]);
-  out << "flushes with std::unitbuf: " << unitbuf
-      << ", then without it: " << capture.flushes - unitbuf << '\n';
-  capture.kept.clear();
+  out << "flushes with std::unitbuf: " << unitbuf << ", then without it: " << capture.takeFlushes()
+      << '\n';
+  capture.take();
 
   std::cout << std::setw(4);
   static_cast<void>(source[0]);
