@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -120,10 +121,12 @@ struct Pair {
 // is found inside a longer.
 std::vector<Pair> pairsLongestFirst() {
   std::vector<Pair> pairs;
-  for (const trace::Op op : trace::kOps) {
-    pairs.push_back(
-        {trace::wordsOf(op, trace::Words::kUtf8), trace::wordsOf(op, trace::Words::kEnglish)});
-  }
+  pairs.reserve(trace::kOps.size() + 1);
+  std::transform(trace::kOps.begin(), trace::kOps.end(), std::back_inserter(pairs),
+                 [](trace::Op op) {
+                   return Pair{trace::wordsOf(op, trace::Words::kUtf8),
+                               trace::wordsOf(op, trace::Words::kEnglish)};
+                 });
   // The arrow between two numbers, without the spaces and "#" around it.
   const auto arrow = [](trace::Words words) {
     const std::string_view from = trace::fromOf(words);
@@ -188,18 +191,19 @@ int english(const char* in, const char* out, bool allEnglish) {
     counts.clear();
   };
   for (const std::string& line : linesOf(text)) {
-    const std::string english = inEnglish(line, pairs);
-    const bool output = english.compare(0, 2, "  ") == 0 && english.compare(0, 4, "  $ ") != 0 &&
-                        english.compare(0, 4, "  > ") != 0;
+    const std::string rendering = inEnglish(line, pairs);
+    const bool output = rendering.compare(0, 2, "  ") == 0 &&
+                        rendering.compare(0, 4, "  $ ") != 0 &&
+                        rendering.compare(0, 4, "  > ") != 0;
     if (inCounts && output) {
-      counts.emplace_back(countedWords(english), english);
+      counts.emplace_back(countedWords(rendering), rendering);
       continue;
     }
     if (inCounts) {
       sortedCounts();
     }
-    inCounts = countsLines(english);
-    rendered += english + '\n';
+    inCounts = countsLines(rendering);
+    rendered += rendering + '\n';
   }
   if (inCounts) {
     sortedCounts();
@@ -227,10 +231,10 @@ int glossary(const char* templateFile, const char* out) {
   if (!readFile(templateFile, text)) {
     return fail(std::string("cannot read ") + templateFile + ": " + std::strerror(errno));
   }
-  const bool english = trace::kBuildWords == trace::Words::kEnglish;
-  const trace::Words first = english ? trace::Words::kEnglish : trace::Words::kUtf8;
-  const trace::Words second = english ? trace::Words::kUtf8 : trace::Words::kEnglish;
-  std::string lines = std::string("| Line | The ") + (english ? "Chinese" : "English") +
+  const bool inEnglishBuild = trace::kBuildWords == trace::Words::kEnglish;
+  const trace::Words first = inEnglishBuild ? trace::Words::kEnglish : trace::Words::kUtf8;
+  const trace::Words second = inEnglishBuild ? trace::Words::kUtf8 : trace::Words::kEnglish;
+  std::string lines = std::string("| Line | The ") + (inEnglishBuild ? "Chinese" : "English") +
                       " build's line |\n|---|---|\n";
   // String's lines first, then MovableString's own words.
   for (const trace::Op op :

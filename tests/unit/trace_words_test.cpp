@@ -58,7 +58,8 @@ TEST(TraceWords, EnglishAndUtf8AreTheListsWords) {
 
 TEST(TraceWords, GbkIsTheUtf8WordsAsIconvConvertsThem) {
 #if __has_include(<iconv.h>)
-  const iconv_t convert = iconv_open("GBK", "UTF-8");
+  iconv_t convert = iconv_open("GBK", "UTF-8");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure, as POSIX spells it
   ASSERT_NE(convert, reinterpret_cast<iconv_t>(-1)) << "this C library cannot convert to GBK";
   std::map<std::string, std::string> gbk;
   for (const auto& [name, utf8] : listed(kLists + "/trace_texts.txt")) {
