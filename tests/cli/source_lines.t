@@ -13,98 +13,98 @@ Where that line is a special member of a class, a constructor, a
 destructor or an assignment (the compiler's, a defaulted one or one of the
 program's), the line names the member's line and then the statement that
 called it, "from :N": the copy, the assignment and the end that the
-compiler writes for Named (cases.cpp:24) from the statements at 98, 100 and
-the end of the scope at 118; Labelled's own constructor and its defaulted
+compiler writes for Named (cases.cpp:24) from the statements at 100, 102
+and the end of the scope at 120; Labelled's own constructor and its defaulted
 copy and assignment; the defaulted copy and end with which a vector of
-Copied grows (at 106); the copy of a lambda's closure (107, from 108); and
+Copied grows (at 108); the copy of a lambda's closure (109, from 110); and
 Key's move into an unordered set, and its ends.
 
 The frames that are none of the program's own are skipped, each rule on its
 own case: std::hash<Key> is a function of std:: in the program's own file,
 and is the standard library's all the same, so its read of the key names
-the line that inserts it (111); and counted_probe::copyOf is a function of a
+the line that inserts it (113); and counted_probe::copyOf is a function of a
 library's header that the build names as a system header
 (/usr/include/counted-probe), so the copy it makes names the line that
-called it (112).
+called it (114).
 
   $ cd "$SOURCE_DIR"
   $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-O0 | iconv -f "$TRACE_ENCODING" -t UTF-8 > "$OLDPWD/O0"
   $ cat "$OLDPWD/O0"
-  构造函数 #1 @ tests/cli/source_lines/cases.cpp:83
-  复制构造函数执行... #2 ← #1 @ tests/cli/source_lines/cases.cpp:84
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:84
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:84
-  移动构造函数执行... #3 ← #2 @ tests/cli/source_lines/cases.cpp:85
-  operator=执行... #2 ← #1 @ tests/cli/source_lines/cases.cpp:86
+  构造函数 #1 @ tests/cli/source_lines/cases.cpp:85
+  复制构造函数执行... #2 ← #1 @ tests/cli/source_lines/cases.cpp:86
   operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:86
   operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:86
-  operator=移动执行... #3 ← #2 @ tests/cli/source_lines/cases.cpp:87
-  swap执行 #1 #3 @ tests/cli/source_lines/cases.cpp:88
-  operator[]执行 #1 @ tests/cli/source_lines/cases.cpp:89
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:90
-  构造函数 #4 @ tests/cli/source_lines/cases.cpp:91
-  析构函数 #4 @ tests/cli/source_lines/cases.cpp:91
-  构造函数 #5 @ tests/cli/source_lines/cases.cpp:92
-  operator=移动执行... #2 ← #5 @ tests/cli/source_lines/cases.cpp:92
-  析构函数 #5 @ tests/cli/source_lines/cases.cpp:92
-  复制构造函数执行... #6 ← #1 @ tests/cli/source_lines/cases.cpp:95
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:95
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:95
-  构造函数 #7 @ tests/cli/source_lines/cases.cpp:96
-  移动构造函数执行... #8 ← #6 @ tests/cli/source_lines/cases.cpp:96
-  析构函数 #6 @ tests/cli/source_lines/cases.cpp:96
-  构造函数 #9 @ tests/cli/source_lines/cases.cpp:97
-  复制构造函数执行... #10 ← #9 @ tests/cli/source_lines/cases.cpp:24 from :98
-  operator[]const执行 #9 @ tests/cli/source_lines/cases.cpp:24 from :98
-  构造函数 #11 @ tests/cli/source_lines/cases.cpp:99
-  operator=执行... #11 ← #9 @ tests/cli/source_lines/cases.cpp:24 from :100
+  移动构造函数执行... #3 ← #2 @ tests/cli/source_lines/cases.cpp:87
+  operator=执行... #2 ← #1 @ tests/cli/source_lines/cases.cpp:88
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:88
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:88
+  operator=移动执行... #3 ← #2 @ tests/cli/source_lines/cases.cpp:89
+  swap执行 #1 #3 @ tests/cli/source_lines/cases.cpp:90
+  operator[]执行 #1 @ tests/cli/source_lines/cases.cpp:91
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:92
+  构造函数 #4 @ tests/cli/source_lines/cases.cpp:93
+  析构函数 #4 @ tests/cli/source_lines/cases.cpp:93
+  构造函数 #5 @ tests/cli/source_lines/cases.cpp:94
+  operator=移动执行... #2 ← #5 @ tests/cli/source_lines/cases.cpp:94
+  析构函数 #5 @ tests/cli/source_lines/cases.cpp:94
+  复制构造函数执行... #6 ← #1 @ tests/cli/source_lines/cases.cpp:97
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:97
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:97
+  构造函数 #7 @ tests/cli/source_lines/cases.cpp:98
+  移动构造函数执行... #8 ← #6 @ tests/cli/source_lines/cases.cpp:98
+  析构函数 #6 @ tests/cli/source_lines/cases.cpp:98
+  构造函数 #9 @ tests/cli/source_lines/cases.cpp:99
+  复制构造函数执行... #10 ← #9 @ tests/cli/source_lines/cases.cpp:24 from :100
   operator[]const执行 #9 @ tests/cli/source_lines/cases.cpp:24 from :100
-  构造函数 #12 @ tests/cli/source_lines/cases.cpp:31 from :101
-  复制构造函数执行... #13 ← #12 @ tests/cli/source_lines/cases.cpp:32 from :102
-  operator[]const执行 #12 @ tests/cli/source_lines/cases.cpp:32 from :102
-  operator=执行... #13 ← #12 @ tests/cli/source_lines/cases.cpp:33 from :103
-  operator[]const执行 #12 @ tests/cli/source_lines/cases.cpp:33 from :103
-  构造函数 #14 @ tests/cli/source_lines/cases.cpp:43 from :105
-  构造函数 #15 @ tests/cli/source_lines/cases.cpp:43 from :106
-  复制构造函数执行... #16 ← #14 @ tests/cli/source_lines/cases.cpp:44 from :106
-  operator[]const执行 #14 @ tests/cli/source_lines/cases.cpp:44 from :106
-  析构函数 #14 @ tests/cli/source_lines/cases.cpp:46 from :106
-  构造函数 #17 @ tests/cli/source_lines/cases.cpp:107
-  复制构造函数执行... #18 ← #17 @ tests/cli/source_lines/cases.cpp:107 from :108
-  operator[]const执行 #17 @ tests/cli/source_lines/cases.cpp:107 from :108
-  构造函数 #19 @ tests/cli/source_lines/cases.cpp:110
-  operator[]const执行 #19 @ tests/cli/source_lines/cases.cpp:111
-  移动构造函数执行... #20 ← #19 @ tests/cli/source_lines/cases.cpp:53 from :111
-  复制构造函数执行... #21 ← #1 @ tests/cli/source_lines/cases.cpp:112
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:112
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:112
-  构造函数 #22 @ tests/cli/source_lines/cases.cpp:113
-  析构函数 #22 @ tests/cli/source_lines/cases.cpp:113
-  构造函数 @ tests/cli/source_lines/cases.cpp:114
-  复制构造函数执行... @ tests/cli/source_lines/cases.cpp:115
-  operator[]const执行 @ tests/cli/source_lines/cases.cpp:115
-  operator=执行... @ tests/cli/source_lines/cases.cpp:116
-  operator[]const执行 @ tests/cli/source_lines/cases.cpp:116
-  operator=执行... #2 ← #1 @ tests/cli/source_lines/cases.cpp:79
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:79
-  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:79
-  析构函数 #21 @ tests/cli/source_lines/cases.cpp:118
-  析构函数 #19 @ tests/cli/source_lines/cases.cpp:53 from :118
-  析构函数 #20 @ tests/cli/source_lines/cases.cpp:53 from :118
-  析构函数 #18 @ tests/cli/source_lines/cases.cpp:107 from :118
-  析构函数 #17 @ tests/cli/source_lines/cases.cpp:107 from :118
-  析构函数 #(16|15) @ tests/cli/source_lines/cases.cpp:46 from :118 (re)
-  析构函数 #(15|16) @ tests/cli/source_lines/cases.cpp:46 from :118 (re)
-  析构函数 #13 @ tests/cli/source_lines/cases.cpp:34 from :118
-  析构函数 #12 @ tests/cli/source_lines/cases.cpp:34 from :118
-  析构函数 #11 @ tests/cli/source_lines/cases.cpp:24 from :118
-  析构函数 #10 @ tests/cli/source_lines/cases.cpp:24 from :118
-  析构函数 #9 @ tests/cli/source_lines/cases.cpp:24 from :118
-  析构函数 #(8|7) @ tests/cli/source_lines/cases.cpp:118 (re)
-  析构函数 #(7|8) @ tests/cli/source_lines/cases.cpp:118 (re)
-  析构函数 #3 @ tests/cli/source_lines/cases.cpp:118
-  析构函数 #2 @ tests/cli/source_lines/cases.cpp:118
-  析构函数 #1 @ tests/cli/source_lines/cases.cpp:118
+  构造函数 #11 @ tests/cli/source_lines/cases.cpp:101
+  operator=执行... #11 ← #9 @ tests/cli/source_lines/cases.cpp:24 from :102
+  operator[]const执行 #9 @ tests/cli/source_lines/cases.cpp:24 from :102
+  构造函数 #12 @ tests/cli/source_lines/cases.cpp:33 from :103
+  复制构造函数执行... #13 ← #12 @ tests/cli/source_lines/cases.cpp:34 from :104
+  operator[]const执行 #12 @ tests/cli/source_lines/cases.cpp:34 from :104
+  operator=执行... #13 ← #12 @ tests/cli/source_lines/cases.cpp:35 from :105
+  operator[]const执行 #12 @ tests/cli/source_lines/cases.cpp:35 from :105
+  构造函数 #14 @ tests/cli/source_lines/cases.cpp:45 from :107
+  构造函数 #15 @ tests/cli/source_lines/cases.cpp:45 from :108
+  复制构造函数执行... #16 ← #14 @ tests/cli/source_lines/cases.cpp:46 from :108
+  operator[]const执行 #14 @ tests/cli/source_lines/cases.cpp:46 from :108
+  析构函数 #14 @ tests/cli/source_lines/cases.cpp:48 from :108
+  构造函数 #17 @ tests/cli/source_lines/cases.cpp:109
+  复制构造函数执行... #18 ← #17 @ tests/cli/source_lines/cases.cpp:109 from :110
+  operator[]const执行 #17 @ tests/cli/source_lines/cases.cpp:109 from :110
+  构造函数 #19 @ tests/cli/source_lines/cases.cpp:112
+  operator[]const执行 #19 @ tests/cli/source_lines/cases.cpp:113
+  移动构造函数执行... #20 ← #19 @ tests/cli/source_lines/cases.cpp:55 from :113
+  复制构造函数执行... #21 ← #1 @ tests/cli/source_lines/cases.cpp:114
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:114
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:114
+  构造函数 #22 @ tests/cli/source_lines/cases.cpp:115
+  析构函数 #22 @ tests/cli/source_lines/cases.cpp:115
+  构造函数 @ tests/cli/source_lines/cases.cpp:116
+  复制构造函数执行... @ tests/cli/source_lines/cases.cpp:117
+  operator[]const执行 @ tests/cli/source_lines/cases.cpp:117
+  operator=执行... @ tests/cli/source_lines/cases.cpp:118
+  operator[]const执行 @ tests/cli/source_lines/cases.cpp:118
+  operator=执行... #2 ← #1 @ tests/cli/source_lines/cases.cpp:81
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:81
+  operator[]const执行 #1 @ tests/cli/source_lines/cases.cpp:81
+  析构函数 #21 @ tests/cli/source_lines/cases.cpp:120
+  析构函数 #19 @ tests/cli/source_lines/cases.cpp:55 from :120
+  析构函数 #20 @ tests/cli/source_lines/cases.cpp:55 from :120
+  析构函数 #18 @ tests/cli/source_lines/cases.cpp:109 from :120
+  析构函数 #17 @ tests/cli/source_lines/cases.cpp:109 from :120
+  析构函数 #16 @ tests/cli/source_lines/cases.cpp:48 from :120
+  析构函数 #15 @ tests/cli/source_lines/cases.cpp:48 from :120
+  析构函数 #13 @ tests/cli/source_lines/cases.cpp:36 from :120
+  析构函数 #12 @ tests/cli/source_lines/cases.cpp:36 from :120
+  析构函数 #11 @ tests/cli/source_lines/cases.cpp:24 from :120
+  析构函数 #10 @ tests/cli/source_lines/cases.cpp:24 from :120
+  析构函数 #9 @ tests/cli/source_lines/cases.cpp:24 from :120
+  析构函数 #8 @ tests/cli/source_lines/cases.cpp:120
+  析构函数 #7 @ tests/cli/source_lines/cases.cpp:120
+  析构函数 #3 @ tests/cli/source_lines/cases.cpp:120
+  析构函数 #2 @ tests/cli/source_lines/cases.cpp:120
+  析构函数 #1 @ tests/cli/source_lines/cases.cpp:120
   done
 
 Each vector's two elements end in the order of its standard library, but

@@ -25,10 +25,12 @@ struct Named {
   counted::MovableString name;
 };
 
-// Its copy and its assignment are defaulted; its constructor is its own.
+// Its copy and its assignment are defaulted; its constructor is its own,
+// and not inlined (i686's g++ -O2 gives its inlined call its line, but no
+// frame of its own).
 class Labelled {
  public:
-  explicit Labelled(const char* text) : text_(text) {}
+  [[gnu::noinline]] explicit Labelled(const char* text) : text_(text) {}
   Labelled(const Labelled&) = default;
   Labelled& operator=(const Labelled&) = default;
   ~Labelled() = default;
