@@ -224,3 +224,36 @@ its place up in the debug information once; without the cache, once each:
   1000 lines: 1000 stacks walked, 1000 looked up
   $ counted-string-source-lines-streams counts > /dev/null
   1000 lines: 0 stacks walked, 0 looked up
+
+Whether lines are placed is decided before any file that includes a header
+of the library builds its strings, in both link orders: with strings.cpp of
+static_storage.t linked first, and with main.cpp first (which builds the
+lazy string first), each line names its line of code, `greeting`'s the line
+that defines it, the lazy string's the line in the function that builds it,
+and the assignment's the line in main.
+
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-static-strings-first | iconv -f "$TRACE_ENCODING" -t UTF-8
+  构造函数 @ tests/cli/static_storage/strings.cpp:7
+  构造函数 @ tests/cli/static_storage/strings.cpp:10
+  operator=执行... @ tests/cli/static_storage/main.cpp:16
+  operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+  operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+  operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+  operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-static-main-first | iconv -f "$TRACE_ENCODING" -t UTF-8
+  构造函数 @ tests/cli/static_storage/strings.cpp:10
+  构造函数 @ tests/cli/static_storage/strings.cpp:7
+  operator=执行... @ tests/cli/static_storage/main.cpp:16
+  operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+  operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+  operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+  operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+
+The lines of threads.t's two threads, placed, still interleave only as
+whole lines: every one is a line the types write, with the place of the
+operation that wrote it.
+
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-threads | iconv -f "$TRACE_ENCODING" -t UTF-8 | sed 's/ #[0-9]* @ / @ /' | sort | uniq -c
+      100 构造函数 @ tests/cli/threads/main.cpp:12
+      100 构造函数 @ tests/cli/threads/main.cpp:13
+      100 析构函数 @ tests/cli/threads/main.cpp:14
