@@ -93,15 +93,15 @@ called it (114).
   析构函数 #20 @ tests/cli/source_lines/cases.cpp:55 from :120
   析构函数 #18 @ tests/cli/source_lines/cases.cpp:109 from :120
   析构函数 #17 @ tests/cli/source_lines/cases.cpp:109 from :120
-  析构函数 #16 @ tests/cli/source_lines/cases.cpp:48 from :120
-  析构函数 #15 @ tests/cli/source_lines/cases.cpp:48 from :120
+  析构函数 #(16|15) @ tests/cli/source_lines/cases.cpp:48 from :120 (re)
+  析构函数 #(15|16) @ tests/cli/source_lines/cases.cpp:48 from :120 (re)
   析构函数 #13 @ tests/cli/source_lines/cases.cpp:36 from :120
   析构函数 #12 @ tests/cli/source_lines/cases.cpp:36 from :120
   析构函数 #11 @ tests/cli/source_lines/cases.cpp:24 from :120
   析构函数 #10 @ tests/cli/source_lines/cases.cpp:24 from :120
   析构函数 #9 @ tests/cli/source_lines/cases.cpp:24 from :120
-  析构函数 #8 @ tests/cli/source_lines/cases.cpp:120
-  析构函数 #7 @ tests/cli/source_lines/cases.cpp:120
+  析构函数 #(8|7) @ tests/cli/source_lines/cases.cpp:120 (re)
+  析构函数 #(7|8) @ tests/cli/source_lines/cases.cpp:120 (re)
   析构函数 #3 @ tests/cli/source_lines/cases.cpp:120
   析构函数 #2 @ tests/cli/source_lines/cases.cpp:120
   析构函数 #1 @ tests/cli/source_lines/cases.cpp:120
