@@ -22,8 +22,12 @@ endif()
 
 # Source lines (string/src/source_lines.cpp) need libbacktrace, which GCC
 # ships: its library beside GCC's own, its header in GCC's include folder.
-# COUNTED_STRING_BACKTRACE is the library where it was found.
+# COUNTED_STRING_BACKTRACE is the library where it was found; where it was
+# not, COUNTED_STRING_WITHOUT_LINES says why to the library, which says it
+# to a program that asks for source lines: 1, the option is off; 2, the
+# compiler has no libbacktrace; 3, the platform is none that they work on.
 set(COUNTED_STRING_BACKTRACE "")
+set(COUNTED_STRING_WITHOUT_LINES 0)
 if(COUNTED_STRING_SOURCE_LINES AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$"
    AND NOT WIN32 AND NOT APPLE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
@@ -35,11 +39,14 @@ if(COUNTED_STRING_SOURCE_LINES AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$"
     file(REAL_PATH ${library} COUNTED_STRING_BACKTRACE)
   else()
     message(STATUS "No source lines: ${CMAKE_CXX_COMPILER} has no libbacktrace")
+    set(COUNTED_STRING_WITHOUT_LINES 2)
   endif()
 elseif(COUNTED_STRING_SOURCE_LINES)
   message(STATUS "No source lines: they need libbacktrace with GCC or clang on Linux")
+  set(COUNTED_STRING_WITHOUT_LINES 3)
 else()
   message(STATUS "No source lines: COUNTED_STRING_SOURCE_LINES is off")
+  set(COUNTED_STRING_WITHOUT_LINES 1)
 endif()
 
 set(_counted_string_gnu_like "$<CXX_COMPILER_ID:GNU,Clang,AppleClang>")

@@ -73,12 +73,12 @@ else()
 endif()
 counted_string_pc_path(pc_includedir "${CMAKE_INSTALL_INCLUDEDIR}")
 counted_string_pc_path(pc_libdir "${CMAKE_INSTALL_LIBDIR}")
-# A static library's programs link what it links: libbacktrace, for source
-# lines, and the dynamic loader's library where it is one of its own.
+# A static library's programs link what it links: for source lines, the
+# dynamic loader's library where that is one of its own (libbacktrace's
+# objects are in the library itself).
 set(pc_libs "")
 get_target_property(library_type counted_string TYPE)
 if(COUNTED_STRING_BACKTRACE AND library_type STREQUAL "STATIC_LIBRARY")
-  set(pc_libs " ${COUNTED_STRING_BACKTRACE}")
   foreach(library IN LISTS CMAKE_DL_LIBS)
     string(APPEND pc_libs " -l${library}")
   endforeach()

@@ -44,10 +44,11 @@ inline std::uint16_t position(std::uint16_t length, std::uint16_t index) noexcep
 template <class Source>
 std::unique_ptr<char[]> copyOf(const Source& source, std::uint16_t length) {
   std::unique_ptr<char[]> copy(new char[std::size_t{length} + 1]);
+  char* const characters = copy.get();
   for (std::uint16_t i = 0; i < length; ++i) {
-    copy[i] = source[i];
+    characters[i] = source[i];
   }
-  copy[length] = '\0';
+  characters[length] = '\0';
   return copy;
 }
 

@@ -6,16 +6,11 @@
 #include <utility>
 
 #include "buffer.hpp"
-#include "source_lines.hpp"
 #include "trace_line.hpp"
 #include "writer.hpp"
 
 namespace counted {
 namespace {
-
-// Trace lines end in their place in the program where the environment asks
-// (source_lines.hpp).
-[[maybe_unused]] const bool sourceLines = detail::installSourceLines();
 
 // The last number given to a string. Constant-initialised, so strings with
 // static storage can be numbered before main.

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "buffer.hpp"
-#include "source_lines.hpp"
 #include "trace_line.hpp"
 #include "writer.hpp"
 
@@ -11,10 +10,6 @@ namespace counted {
 namespace {
 
 using trace::Op;
-
-// Trace lines end in their place in the program where the environment asks
-// (source_lines.hpp).
-[[maybe_unused]] const bool sourceLines = detail::installSourceLines();
 
 // Writes `op`'s line, the first thing each operation that does work does.
 void announce(Op op) { detail::writeLine(trace::lineOf(op)); }

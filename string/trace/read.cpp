@@ -2,6 +2,7 @@
 #include <array>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 #include "trace_line.hpp"
 
@@ -115,6 +116,46 @@ Heard hearWords(std::string_view line) {
   return {line, std::nullopt};
 }
 
+// FILE:LINE, LINE a whole number above 0; FILE may be empty where
+// `fileMayBeEmpty`.
+std::optional<SourceLine> fileAndLine(std::string_view text, bool fileMayBeEmpty) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos || (colon == 0 && !fileMayBeEmpty)) {
+    return std::nullopt;
+  }
+  const std::string_view digits = text.substr(colon + 1);
+  std::size_t number = 0;
+  if (digits.empty() ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr !=
+          digits.data() + digits.size() ||
+      number == 0) {
+    return std::nullopt;
+  }
+  return SourceLine{std::string(text.substr(0, colon)), number};
+}
+
+// The place that `where`, the text after " @ ", names: FILE:LINE, or
+// FILE:LINE from :N (or from OTHER:N). A file's name may hold " from "
+// itself: the text is read as a statement's only where both its parts are
+// places.
+std::optional<Place> placeOf(std::string_view where) {
+  const std::size_t from = where.rfind(kFrom);
+  if (from != std::string_view::npos) {
+    const auto member = fileAndLine(where.substr(0, from), false);
+    auto statement = fileAndLine(where.substr(from + kFrom.size()), true);
+    if (member && statement) {
+      if (statement->file.empty()) {
+        statement->file = member->file;
+      }
+      return Place{member->file, member->line, std::move(statement)};
+    }
+  }
+  if (const auto plain = fileAndLine(where, false)) {
+    return Place{plain->file, plain->line, std::nullopt};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Heard hear(std::string_view line) {
@@ -122,18 +163,10 @@ Heard hear(std::string_view line) {
   // it is the program's own text.
   const std::size_t at = line.rfind(kAt);
   if (at != std::string_view::npos) {
-    const std::string_view where = line.substr(at + kAt.size());
-    const std::size_t colon = where.rfind(':');
-    const std::string_view digits =
-        colon == std::string_view::npos ? std::string_view() : where.substr(colon + 1);
-    std::size_t number = 0;
-    if (colon != std::string_view::npos && colon > 0 && !digits.empty() &&
-        std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr ==
-            digits.data() + digits.size() &&
-        number > 0) {
+    if (auto place = placeOf(line.substr(at + kAt.size()))) {
       Heard heard = hearWords(line.substr(0, at));
       if (heard.said) {
-        heard.said->place = Place{std::string(where.substr(0, colon)), number};
+        heard.said->place = std::move(place);
         return heard;
       }
     }
@@ -152,7 +185,7 @@ std::string say(const Said& said, Words words) {
     }
   }
   if (said.place) {
-    line += std::string(kAt) + said.place->file + ":" + std::to_string(said.place->line);
+    line += std::string(kAt) + placeText(*said.place);
   }
   return line;
 }

@@ -19,8 +19,10 @@
 //     build's lines beside those of the other language, and @FROM@ as the
 //     mark between two strings' numbers in the build's language.
 //   counted-string-trace places < TRACE
-//     Prints the place that each trace line of TRACE names, FILE:LINE, one
-//     a line, in the order of the trace.
+//     Prints the place that each trace line of TRACE names, one a line, in
+//     the order of the trace, as the line names it: FILE:LINE, and where
+//     that line is a special member of a class, the statement that called
+//     it, FILE:LINE from :N (or from OTHER:N, in another file).
 //
 // Files are read and written as bytes, so that the program says the same
 // under any C runtime. Exits with 0, 1 where it fails (saying why), or 2 for
@@ -214,18 +216,19 @@ int renderEnglish(const char* in, const char* out, bool allEnglish, bool noIconv
     counts.clear();
   };
   for (const std::string& line : noIconv ? withoutIconv(linesOf(text)) : linesOf(text)) {
-    const std::string english = inEnglish(line, pairs);
-    const bool output = english.compare(0, 2, "  ") == 0 && english.compare(0, 4, "  $ ") != 0 &&
-                        english.compare(0, 4, "  > ") != 0;
+    const std::string rendering = inEnglish(line, pairs);
+    const bool output = rendering.compare(0, 2, "  ") == 0 &&
+                        rendering.compare(0, 4, "  $ ") != 0 &&
+                        rendering.compare(0, 4, "  > ") != 0;
     if (inCounts && output) {
-      counts.emplace_back(countedWords(english), english);
+      counts.emplace_back(countedWords(rendering), rendering);
       continue;
     }
     if (inCounts) {
       sortedCounts();
     }
-    inCounts = countsLines(english);
-    rendered += english + '\n';
+    inCounts = countsLines(rendering);
+    rendered += rendering + '\n';
   }
   if (inCounts) {
     sortedCounts();
@@ -253,10 +256,10 @@ int writeGlossary(const char* templateFile, const char* out) {
   if (!readFile(templateFile, text)) {
     return fail(std::string("cannot read ") + templateFile + ": " + std::strerror(errno));
   }
-  const bool english = trace::kBuildWords == trace::Words::kEnglish;
-  const trace::Words first = english ? trace::Words::kEnglish : trace::Words::kUtf8;
-  const trace::Words second = english ? trace::Words::kUtf8 : trace::Words::kEnglish;
-  std::string lines = std::string("| Line | The ") + (english ? "Chinese" : "English") +
+  const bool inEnglishBuild = trace::kBuildWords == trace::Words::kEnglish;
+  const trace::Words first = inEnglishBuild ? trace::Words::kEnglish : trace::Words::kUtf8;
+  const trace::Words second = inEnglishBuild ? trace::Words::kUtf8 : trace::Words::kEnglish;
+  std::string lines = std::string("| Line | The ") + (inEnglishBuild ? "Chinese" : "English") +
                       " build's line |\n|---|---|\n";
   // String's lines first, then MovableString's own words.
   for (const trace::Op op :
@@ -283,7 +286,7 @@ int printPlaces() {
   for (std::string line; std::getline(std::cin, line);) {
     const trace::Heard heard = trace::hear(line);
     if (heard.said && heard.said->place) {
-      std::cout << heard.said->place->file << ':' << heard.said->place->line << '\n';
+      std::cout << trace::placeText(*heard.said->place) << '\n';
     }
   }
   return std::cout.flush() ? EXIT_SUCCESS : fail("cannot write standard output");

@@ -7,7 +7,11 @@
 // number of the string it is about, " #3", and for a copy or a move the
 // number of the string it came from, " #3 ← #1", or for a swap the other
 // string's, " #1 #2". Where the program asks, a line then names the line of
-// code that caused it, " @ FILE:LINE". Each line ends in a newline.
+// code that caused it, " @ FILE:LINE", and where that line is a special
+// member of a class (a constructor, a destructor or an assignment, which
+// the compiler may have written), the statement that called that member
+// too: " @ FILE:LINE from :N", or " from OTHER:N" for a statement of another
+// file. Each line ends in a newline.
 //
 // Writing costs nothing but the words and digits themselves: the types write
 // with the build's own set of words (kBuildWords), without allocating.
@@ -136,11 +140,38 @@ class Line {
   std::size_t size_ = 0;
 };
 
-// A line of a program's source, as a trace line names it: " @ FILE:LINE".
-struct Place {
+// A line of a program's source file: FILE:LINE.
+struct SourceLine {
   std::string file;
   std::size_t line = 0;
 };
+
+// The place a trace line names, " @ FILE:LINE": the line of the program's
+// own code that caused it; where that line is a special member of a class,
+// the statement that called the member as well, " from :N" (or " from
+// OTHER:N").
+struct Place {
+  std::string file;
+  std::size_t line = 0;
+  std::optional<SourceLine> statement;  // where `line` is a special member's
+};
+
+// The mark between a special member's line and its statement's.
+inline constexpr std::string_view kFrom = " from ";
+
+// `place` as a trace line names it after " @ ": FILE:LINE, then " from :N"
+// for a statement of the same file, or " from OTHER:N".
+inline std::string placeText(const Place& place) {
+  std::string text = place.file + ':' + std::to_string(place.line);
+  if (place.statement) {
+    text += kFrom;
+    if (place.statement->file != place.file) {
+      text += place.statement->file;
+    }
+    text += ':' + std::to_string(place.statement->line);
+  }
+  return text;
+}
 
 // What a trace line says.
 struct Said {
@@ -162,11 +193,12 @@ struct Heard {
 };
 
 // Hears `line` (without its line end) in whichever set's words it ends, the
-// longest words that fit, before the place it names, if it names one.
+// longest words that fit, before the place it names, if it names one (and
+// the statement that place names).
 Heard hear(std::string_view line);
 
 // The trace line of `said` in the words of `words`, and its place where it
-// has one, without a newline.
+// has one (placeText), without a newline.
 std::string say(const Said& said, Words words);
 
 }  // namespace counted::trace

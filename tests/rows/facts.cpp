@@ -64,8 +64,14 @@ std::string traceLines() {
   using counted::trace::lineOf;
   using counted::trace::Op;
   using counted::trace::Words;
+  // With source lines, each line names its place too: its words come before it.
+  std::string lines = written.str();
+  for (std::size_t at = lines.find(counted::trace::kAt); at != std::string::npos;
+       at = lines.find(counted::trace::kAt, at)) {
+    lines.erase(at, lines.find('\n', at) - at);
+  }
   const auto is = [&](Words words) {
-    return written.str() ==
+    return lines ==
            std::string(lineOf(Op::kText, words)) + std::string(lineOf(Op::kDefault, words));
   };
   if (is(Words::kEnglish)) {

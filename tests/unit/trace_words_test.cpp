@@ -84,3 +84,51 @@ TEST(TraceWords, GbkIsTheUtf8WordsAsIconvConvertsThem) {
 }
 
 }  // namespace
+
+// The place a line names, as hear() reads it: FILE:LINE, and the statement
+// of a special member's line, " from :N" in the same file or " from
+// FILE:N"; a file's name may hold " from " and ':' itself. What is no place
+// leaves the line the program's own text. say() writes each place back as
+// it was written.
+TEST(TracePlaces, HearsTheMembersLineAndItsStatement) {
+  struct Case {
+    std::string_view end;  // what follows the words and " @ "
+    std::string_view file;
+    std::size_t line;                // 0: no place, the line is the program's own
+    std::string_view statementFile;  // "": no statement
+    std::size_t statementLine;
+  };
+  const Case cases[] = {
+      {"a.cpp:12", "a.cpp", 12, "", 0},
+      {"a.cpp:21 from :47", "a.cpp", 21, "a.cpp", 47},
+      {"a.hpp:21 from b.cpp:47", "a.hpp", 21, "b.cpp", 47},
+      {"notes from class/a.cpp:12", "notes from class/a.cpp", 12, "", 0},
+      {"notes from class/a.cpp:12 from :3", "notes from class/a.cpp", 12, "notes from class/a.cpp",
+       3},
+      {"c:/x.cpp:5 from d:/y.cpp:6", "c:/x.cpp", 5, "d:/y.cpp", 6},
+      {"a.cpp:21 from :0", "", 0, "", 0},
+      {"a.cpp:21 from", "", 0, "", 0},
+      {"a.cpp:", "", 0, "", 0},
+      {":12", "", 0, "", 0},
+  };
+  const std::string words(counted::trace::wordsOf(Op::kText, Words::kEnglish));
+  for (const Case& c : cases) {
+    const std::string line = words + std::string(counted::trace::kAt) + std::string(c.end);
+    SCOPED_TRACE(line);
+    const counted::trace::Heard heard = counted::trace::hear(line);
+    const bool placed = heard.said.has_value() && heard.said->place.has_value();
+    ASSERT_EQ(placed, c.line != 0);
+    if (!placed) {
+      continue;
+    }
+    const counted::trace::Place& place = *heard.said->place;
+    EXPECT_EQ(place.file, c.file);
+    EXPECT_EQ(place.line, c.line);
+    EXPECT_EQ(place.statement.has_value(), !c.statementFile.empty());
+    if (place.statement) {
+      EXPECT_EQ(place.statement->file, c.statementFile);
+      EXPECT_EQ(place.statement->line, c.statementLine);
+    }
+    EXPECT_EQ(counted::trace::say(*heard.said, Words::kEnglish), line);
+  }
+}

@@ -1,19 +1,79 @@
 // Each kind of operation of the types at a line of its own, for
 // source_lines.t: run with COUNTED_STRING_SOURCE_LINES=1, each trace line
-// names the line here that caused it.
+// names the line here that caused it, and where that line is a special
+// member of a class, the statement that called the member.
 #include <counted/movable_string.hpp>
 #include <counted/string.hpp>
+#include <counted_probe.hpp>
 
+#include <cstddef>
+#include <cstring>
+#include <functional>
 #include <iostream>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
-namespace {
+// Classes whose members the compiler writes or defaults. (In a namespace
+// with a name: of a class in an anonymous namespace, g++ writes no symbol
+// for the members it inlines.)
+namespace cases {
 
+// Its copy, its assignment and its end are the compiler's.
 struct Named {
   counted::MovableString name;
 };
+
+// Its copy and its assignment are defaulted; its constructor is its own,
+// and not inlined (i686's g++ -O2 gives its inlined call its line, but no
+// frame of its own).
+class Labelled {
+ public:
+  [[gnu::noinline]] explicit Labelled(const char* text) : text_(text) {}
+  Labelled(const Labelled&) = default;
+  Labelled& operator=(const Labelled&) = default;
+  ~Labelled() = default;
+
+ private:
+  counted::MovableString text_;
+};
+
+// Copied, not moved, by a vector that grows: it declares no move.
+class Copied {
+ public:
+  explicit Copied(const char* text) : text_(text) {}
+  Copied(const Copied&) = default;
+  Copied& operator=(const Copied&) = delete;
+  ~Copied() = default;
+
+ private:
+  counted::MovableString text_;
+};
+
+// A key of an unordered set, which std::hash reads.
+struct Key {
+  counted::MovableString name;
+};
+
+bool operator==(const Key& a, const Key& b) {
+  return std::strcmp(a.name.getText(), b.name.getText()) == 0;
+}
+
+}  // namespace cases
+
+// A function of std:: in the program's own file, not in a system folder:
+// its line is the standard library's, as if its toolchain lay elsewhere.
+namespace std {
+template <>
+struct hash<cases::Key> {
+  std::size_t operator()(const cases::Key& key) const {
+    return static_cast<std::size_t>(key.name[0]);
+  }
+};
+}  // namespace std
+
+namespace {
 
 // An operation that is a function's last call, which an optimiser may make
 // from the caller's frame.
@@ -36,8 +96,22 @@ void lines() {
   v.reserve(1);
   v.push_back(a);
   v.emplace_back("e");
-  const Named n{counted::MovableString("n")};
-  const Named m = n;
+  const cases::Named n{counted::MovableString("n")};
+  const cases::Named m = n;
+  cases::Named o{counted::MovableString("o")};
+  o = n;
+  const cases::Labelled l("l");
+  cases::Labelled k = l;
+  k = l;
+  std::vector<cases::Copied> grown;
+  grown.emplace_back("g");
+  grown.emplace_back("r");
+  const auto closure = [copy = counted::MovableString("c")] { return copy.getLength(); };
+  const auto copied = closure;
+  std::unordered_set<cases::Key> keys;
+  cases::Key key{counted::MovableString("k")};
+  keys.insert(std::move(key));
+  const counted::MovableString probed = counted_probe::copyOf(a);
   std::thread([] { const counted::MovableString t("t"); }).join();
   const counted::String s("s");
   counted::String s2(s);

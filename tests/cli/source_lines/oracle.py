@@ -4,7 +4,11 @@
 # own code that called it, FILE:LINE, one a line, in the order of the calls.
 # The caller is the first frame above the call that is none of the library's
 # or the standard library's functions and lies in none of the system's files;
-# FILE is relative to the current folder where it lies below it.
+# FILE is relative to the current folder where it lies below it. Where the
+# caller is a special member of a class (a constructor, a destructor or an
+# assignment, by its name as gdb demangles it), the next such frame outward
+# is the statement that called it: FILE:LINE from :N (from OTHER:N for
+# another file), as counted-string-trace places prints a trace's places.
 import os
 
 import gdb
@@ -26,7 +30,46 @@ out = open(os.environ["ORACLE"], "w")
 here = os.getcwd() + "/"
 
 
-def caller():
+def parts(name):
+    """The parts of a qualified name, split at each :: outside <>, () and {}."""
+    found, depth, start, k = [], 0, 0, 0
+    while k < len(name):
+        if name[k] in "<({":
+            depth += 1
+        elif name[k] in ">)}":
+            depth -= 1
+        elif depth == 0 and name.startswith("::", k):
+            found.append(name[start:k])
+            start = k + 2
+            k += 1
+        k += 1
+    found.append(name[start:])
+    return found
+
+
+def without_arguments(part):
+    """A part without its template arguments or parameters."""
+    for mark in "<(":
+        if part.find(mark) > 0:
+            part = part[: part.find(mark)]
+    return part
+
+
+def special(name):
+    """Whether the function named `name` is a constructor, a destructor or an
+    assignment: named as its class, as ~ and its class, or operator=. g++ names
+    a lambda's closure's constructors and destructor <lambda> and ~<lambda>."""
+    if name.startswith(("<lambda>", "~<lambda>")):
+        return True
+    named = parts(name)
+    if len(named) < 2:
+        return False
+    own, owner = without_arguments(named[-1]), without_arguments(named[-2])
+    return own in (owner, "~" + owner, "operator=")
+
+
+def own_frames():
+    """The frames of the program's own above the call, outward, as (name, FILE:LINE)."""
     frame = gdb.newest_frame().older()
     while frame is not None:
         function = frame.function()
@@ -34,9 +77,22 @@ def caller():
         sal = frame.find_sal()
         file = sal.symtab.fullname() if sal.symtab is not None else ""
         if file and sal.line > 0 and not name.startswith(OTHERS) and not file.startswith(SYSTEM):
-            return (file[len(here):] if file.startswith(here) else file) + ":" + str(sal.line)
+            yield name, (file[len(here) :] if file.startswith(here) else file), sal.line
         frame = frame.older()
-    return "no line of the program's own"
+
+
+def caller():
+    frames = own_frames()
+    found = next(frames, None)
+    if found is None:
+        return "no line of the program's own"
+    name, file, line = found
+    place = file + ":" + str(line)
+    if special(name):
+        statement = next(frames, None)
+        if statement is not None:
+            place += " from " + (statement[1] if statement[1] != file else "") + ":" + str(statement[2])
+    return place
 
 
 class Traced(gdb.Breakpoint):
