@@ -45,10 +45,11 @@ std::string inEnglish(const Line& line) {
   return line.output + say(said, Words::kEnglish);
 }
 
-// The place a trace line names, as it ends the line: " @ FILE:LINE".
+// The place a trace line names, as it ends the line: " @ FILE:LINE", and
+// " from :N" where a class's member wrote it.
 std::string placeOf(const Line& line) {
   return line.said && line.said->place
-             ? " @ " + line.said->place->file + ":" + std::to_string(line.said->place->line)
+             ? std::string(counted::trace::kAt) + counted::trace::placeText(*line.said->place)
              : "";
 }
 
@@ -182,8 +183,18 @@ void trace(Xml& html, const Run& run, const PageParts& parts, std::size_t lines)
     if (line.event) {
       html.attribute("data-event", *line.event);
     }
-    if (line.said && line.said->place && nameOf(line.said->place->file) == file) {
-      html.attribute("data-source", line.said->place->line);
+    // The line of code it lights: the statement that called a class's
+    // member, and that member's line beside it, where the trace names them.
+    if (line.said && line.said->place) {
+      const Place& place = *line.said->place;
+      if (place.statement && nameOf(place.statement->file) == file) {
+        html.attribute("data-source", place.statement->line);
+      } else if (!place.statement && nameOf(place.file) == file) {
+        html.attribute("data-source", place.line);
+      }
+      if (place.statement && nameOf(place.file) == file) {
+        html.attribute("data-member", place.line);
+      }
     }
     const std::string place = placeOf(line);
     cell(html, readable(line), place, false);

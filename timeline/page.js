@@ -5,7 +5,7 @@ const steps = [...document.querySelectorAll('#trace tr')];
 let step = -1;
 function show(next) {
   if (next < 0 || next >= steps.length) return;
-  document.querySelectorAll('.current').forEach(e => e.classList.remove('current'));
+  document.querySelectorAll('.current, .member').forEach(e => e.classList.remove('current', 'member'));
   step = next;
   const row = steps[step];
   const lit = [row];
@@ -17,6 +17,9 @@ function show(next) {
   const source = document.getElementById('source-' + row.dataset.source);
   if (row.dataset.source !== undefined && source) lit.push(source);
   lit.forEach(e => e.classList.add('current'));
+  // A class's member that ran the statement: its line, marked beside.
+  const member = document.getElementById('source-' + row.dataset.member);
+  if (row.dataset.member !== undefined && member) member.classList.add('member');
   document.querySelector('.stage').scrollIntoView({block: 'nearest'});
   lit.forEach(e => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
 }

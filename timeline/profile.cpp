@@ -123,9 +123,13 @@ std::optional<std::size_t> columnOf(Op op) {
   return std::nullopt;
 }
 
-// Extend here once a trace line names the statement that called a class's
-// member (" @ FILE:M from :N"): that statement, and the member's line.
-Counted statementOf(const Place& place) { return {place, std::nullopt}; }
+Counted statementOf(const Place& place) {
+  if (!place.statement) {
+    return {place, std::nullopt};
+  }
+  return {Place{place.statement->file, place.statement->line, std::nullopt},
+          Place{place.file, place.line, std::nullopt}};
+}
 
 void Profiler::line(std::string_view text) {
   const Heard heard = hear(text);

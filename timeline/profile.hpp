@@ -38,8 +38,8 @@ std::optional<std::size_t> columnOf(Op op);
 using Tally = std::array<std::int64_t, kProfileColumns.size()>;
 
 // The statement a line placed at `place` counts under, and the line of the
-// class's member that ran it, where it names one. A trace line names one
-// place, the statement itself, so that is where it counts, with no member.
+// class's member that ran it, where it names one (" @ FILE:M from :N"):
+// FILE:N, with the member FILE:M; any other place counts as itself.
 struct Counted {
   Place statement;
   std::optional<Place> member;

@@ -11,7 +11,8 @@ its code that caused each line, relative to the folder it runs in:
 
 The profile counts what the trace says, line by line: the same counts come
 from the trace by another route, awk over its lines in English words, each
-trace line counted under the place it ends in.
+trace line counted under the place it ends in, or, for a line that a class's
+member wrote, FILE:M from :N, under the statement N that called it.
 
   $ iconv -f "$TRACE_ENCODING" -t UTF-8 words.trace > utf8.trace
   $ counted-string-trace english utf8.trace english.trace
@@ -21,7 +22,8 @@ trace line counted under the place it ends in.
   >     : words == "operator[] const" ? "reads" : words == "move constructor" ? "moves" \
   >     : words == "copy assignment" ? "copy_assignments" : words == "move assignment" ? "move_assignments" \
   >     : words == "swap" ? "swaps" : words == "destructor" ? "ends" : ""
-  >   if (column != "") n[$NF " " column]++
+  >   place = $NF; if (sub(/ from :/, " ", place)) { split(place, at, " "); sub(/:[0-9]+$/, ":" at[2], at[1]); place = at[1] }
+  >   if (column != "") n[place " " column]++
   > } END { for (k in n) print k, n[k] }' english.trace | sort > by-awk
   $ counted-string-profile --csv words.trace | awk -F , 'NR == 1 { for (k = 3; k <= 10; k++) name[k] = $k; next }
   >   { for (k = 3; k <= 10; k++) if ($k != 0) print $1 ":" $2, name[k], $k }' | sort > by-profile
@@ -32,7 +34,7 @@ Its map copies each word the first time it counts it, and reads the
 characters of each copy:
 
   $ counted-string-profile --source "$SOURCE_DIR" words.trace | grep -F '++counts[word];'
-       0     96   588     0     0     0     0    0  timeline/word_count.cpp:66   ++counts[word];
+       0     96   588     0     0     0     0    0  timeline/word_count.cpp:66           ++counts[word];
 
 With --copy, it makes one copy more of each word as it counts them: the
 difference of the two profiles names the lines of that copy and of its

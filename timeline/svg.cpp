@@ -92,16 +92,25 @@ std::string codeOf(std::string line) {
 // line of code that built it, with its text where `sources` has it
 // (codeOf), as "#2  12: counted::MovableString b(a);",
 // or as "#2  lesson.cpp:12"; where `files` (the trace names more than one),
-// with its file: "#2  lesson.cpp:12: counted::MovableString b(a);".
+// with its file: "#2  lesson.cpp:12: counted::MovableString b(a);". A
+// string that a class's member built is labelled with the statement that
+// called the member, and the member's line after it: "#2  26: Named b = a;
+// (via :17)".
 std::string rowLabel(const Row& row, const Sources& sources, bool files) {
   std::string label = "#" + std::to_string(row.id);
   if (row.built) {
-    const std::string text = codeOf(sources.lineAt(*row.built));
-    const std::size_t slash = row.built->file.rfind('/');
-    const std::string file = row.built->file.substr(slash == std::string::npos ? 0 : slash + 1);
-    const std::string line = std::to_string(row.built->line);
+    const Place statement = row.built->statement ? Place{row.built->statement->file,
+                                                         row.built->statement->line, std::nullopt}
+                                                 : *row.built;
+    const std::string text = codeOf(sources.lineAt(statement));
+    const std::size_t slash = statement.file.rfind('/');
+    const std::string file = statement.file.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string line = std::to_string(statement.line);
     label += "  " + (text.empty() ? file + ":" + line
                                   : (files ? file + ":" : std::string()) + line + ": " + text);
+    if (row.built->statement) {
+      label += " (via :" + std::to_string(row.built->line) + ")";
+    }
   }
   return label;
 }

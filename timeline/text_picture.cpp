@@ -266,13 +266,22 @@ void TextPicture::starts(std::size_t event) {
 // The line of `event`: its marks and arrow on the lanes, and its note.
 void TextPicture::drawEvent(std::size_t event) {
   Cells cells = lanes();
-  // An event's note ends in its line of code, where the trace names one.
+  // An event's note ends in its line of code, where the trace names one: a
+  // class's member's line, after the statement that called it.
   const auto& place = run_.events[event].place;
+  const auto where = [&](const std::string& file, std::size_t line) {
+    return (files_ ? cleaned(file) + ":" : std::string()) + std::to_string(line);
+  };
   const auto noted = [&](const std::string& note) {
-    return place ? note + (note.empty() ? "@" : "  @") +
-                       (files_ ? cleaned(place->file) + ":" : std::string()) +
-                       std::to_string(place->line)
-                 : note;
+    if (!place) {
+      return note;
+    }
+    std::string at = note + (note.empty() ? "@" : "  @");
+    if (place->statement) {
+      return at + where(place->statement->file, place->statement->line) +
+             " via :" + std::to_string(place->line);
+    }
+    return at + where(place->file, place->line);
   };
   const auto lane = [&](std::uint64_t id) { return laneOf_[index_.at(id)]; };
   std::visit(Visitor{[&](const Statement& statement) {

@@ -103,6 +103,7 @@ for (let k = 0; k < listed.length; ++k) {
     return {
       rows: [...document.querySelectorAll('#trace tr')].flatMap((tr, k) => tr.classList.contains('current') ? [k] : []),
       source: [...document.querySelectorAll('#source .current')].map(e => e.id),
+      member: [...document.querySelectorAll('#source .member')].map(e => e.id),
       marks: marks.map(e => e.dataset.event ?? e.dataset.events),
       hidden: [...document.querySelectorAll('#trace .current, #source .current')].filter(e => !inSight(e))
         .map(e => e.id || 'its trace line').concat(marks.length && !marks.some(inSight) ? ['its mark'] : [])
@@ -117,6 +118,9 @@ for (let k = 0; k < listed.length; ++k) {
     if (now.rows.join() !== String(k)) say(lesson, `${how}: line ${k + 1} of the trace is not the one lit (${now.rows})`);
     const source = row.source !== undefined ? [`source-${row.source}`] : [];
     if (now.source.join() !== source.join()) say(lesson, `${how}: line ${k + 1} lights the source lines ${now.source}, not ${source}`);
+    // A class's member that ran the statement: its line marked beside it.
+    const member = row.member !== undefined ? [`source-${row.member}`] : [];
+    if (now.member.join() !== member.join()) say(lesson, `${how}: line ${k + 1} marks the member's lines ${now.member}, not ${member}`);
     if (drawn && row.event !== undefined && !now.marks.length) say(lesson, `${how}: line ${k + 1} lights no mark of event ${row.event}`);
     if (now.marks.some(events => !events.split(' ').includes(row.event))) say(lesson, `${how}: line ${k + 1} lights the marks of other events`);
     for (const what of now.hidden) say(lesson, `${how}: line ${k + 1} lights ${what} out of sight`);

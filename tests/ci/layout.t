@@ -82,7 +82,7 @@ copy looks for a valgrind that no machine has, in a build of its own:
   $ sed -i 's/find_program(COUNTED_STRING_VALGRIND valgrind)/find_program(COUNTED_STRING_VALGRIND no-such-valgrind)/' tree/cmake/CountedStringValgrind.cmake
   $ cmake -S tree -B no-valgrind -G "$CMAKE_GENERATOR" > log 2>&1
   $ grep -o 'Not run: memcheck.counted-string-demo, .*' log
-  Not run: memcheck.counted-string-demo, memcheck.counted-string-tests, memcheck.helgrind, memcheck.helgrind-cout, memcheck.memcheck: valgrind was not found (Debian: valgrind)
+  Not run: memcheck.counted-string-demo, memcheck.counted-string-tests, memcheck.helgrind, memcheck.helgrind-cout, memcheck.helgrind-source-lines, memcheck.memcheck: valgrind was not found (Debian: valgrind)
   $ machine() { ctest --test-dir no-valgrind -R '^memcheck\.machine$' > log 2>&1; echo "status $?: $(grep -o '[*]*Skipped\|[*]*Failed\|Passed' log | sed -n 1p)"; }
   $ env -u COUNTED_STRING_CI sh -c "$(declare -f machine); machine"
   status 0: ***Skipped

@@ -127,6 +127,20 @@ TEST(TimelinePage, LinksTheBooksOtherPages) {
   EXPECT_EQ(page("").find("<nav>"), std::string::npos);
 }
 
+// A line that a class's member wrote lights the statement that called it,
+// and marks the member's line beside it.
+TEST(TimelinePage, LightsTheStatementThatCalledAClassesMember) {
+  timeline::PageParts parts;
+  parts.sourceName = "lessons/lesson.cpp";
+  const std::string html = page(
+      "构造函数 #1 @ lesson.cpp:23\n复制构造函数执行... #2 ← #1 @ lesson.cpp:17 from :26\n", parts);
+  EXPECT_NE(html.find("<tr class=\"said\" data-event=\"1\" data-source=\"26\" "
+                      "data-member=\"17\"><td>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<span class=\"place\"> @ lesson.cpp:17 from :26</span>"), std::string::npos);
+}
+
 TEST(TimelinePage, TiesEachLineToItsEventAndItsSourceLine) {
   timeline::PageParts parts;
   parts.sourceName = "lessons/lesson.cpp";

@@ -358,6 +358,19 @@ TEST(TimelineText, NamesTheLineOfEachEvent) {
   EXPECT_NE(two.find("\n     │   t    @b.cpp:2\n"), std::string::npos) << two;
 }
 
+// A line that a class's member wrote names the statement that called it,
+// with the member's line after it, in both pictures.
+TEST(TimelinePictures, NameTheStatementThatCalledAClassesMember) {
+  const timeline::Run run = timeline::read(
+      "构造函数 #1 @ lesson.cpp:23\n复制构造函数执行... #2 ← #1 @ lesson.cpp:17 from :26\n"
+      "operator[]const执行 #1 @ lesson.cpp:17 from :26\n析构函数 #2 @ lesson.cpp:17 from :35\n");
+  const std::string text = timeline::textPictureOf(run);
+  EXPECT_NE(text.find("\n     ●──▶c    1  @26 via :17\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n     │   x    @35 via :17\n"), std::string::npos) << text;
+  const std::string svg = timeline::svgOf(run);
+  EXPECT_NE(svg.find(">#2  lesson.cpp:26 (via :17)</text>"), std::string::npos) << svg;
+}
+
 // A string assigned or moved to itself has no arrow, in either picture;
 // --strings keeps the rows' lines of code.
 TEST(TimelinePictures, DrawNoArrowOfAStringToItselfAndKeepPlacesOfAChoice) {

@@ -108,10 +108,18 @@ TEST(TimelineProfile, ByStatementWhereNoLineIsNamed) {
 // statement. Extend here when a line placed " @ FILE:M from :N" is read:
 // it counts under FILE:N, with the member's line FILE:M beside it.
 TEST(TimelineProfile, APlaceCountsUnderItsStatement) {
-  const timeline::Counted counted = timeline::statementOf(timeline::Place{"a.cpp", 12});
-  EXPECT_EQ(counted.statement.file, "a.cpp");
-  EXPECT_EQ(counted.statement.line, 12U);
-  EXPECT_FALSE(counted.member.has_value());
+  const timeline::Counted own = timeline::statementOf(timeline::Place{"a.cpp", 12, {}});
+  EXPECT_EQ(own.statement.file, "a.cpp");
+  EXPECT_EQ(own.statement.line, 12U);
+  EXPECT_FALSE(own.member.has_value());
+  // A special member's line counts under the statement that called it.
+  const timeline::Counted member = timeline::statementOf(
+      timeline::Place{"a.hpp", 21, counted::trace::SourceLine{"a.cpp", 47}});
+  EXPECT_EQ(member.statement.file, "a.cpp");
+  EXPECT_EQ(member.statement.line, 47U);
+  ASSERT_TRUE(member.member.has_value());
+  EXPECT_EQ(member.member->file, "a.hpp");
+  EXPECT_EQ(member.member->line, 21U);
 }
 
 // The members that result for a statement, in each form: ":M" in its own file.
@@ -119,7 +127,7 @@ TEST(TimelineProfile, MembersStandBesideTheirStatement) {
   Profile profile;
   profile.byPlace = true;
   timeline::ProfileRow row;
-  row.place = timeline::Place{"a,\"b\".cpp", 9};
+  row.place = timeline::Place{"a,\"b\".cpp", 9, {}};
   row.members = {{"a,\"b\".cpp", 30}, {"t.hpp", 4}};
   row.counts[1] = 1;
   profile.rows.push_back(row);
@@ -187,7 +195,7 @@ TEST(TimelineProfile, TheCodeIsTheLineAsWritten) {
             "c(s);\n");
   EXPECT_EQ(sources.noneFound(), "");
   const timeline::Sources wrong((folder / "nowhere").string());
-  static_cast<void>(wrong.lineAt(timeline::Place{"a.cpp", 2}));
+  static_cast<void>(wrong.lineAt(timeline::Place{"a.cpp", 2, {}}));
   EXPECT_EQ(wrong.noneFound(), "a.cpp");
   std::filesystem::remove_all(folder);
 }
