@@ -18,11 +18,13 @@
 //     Writes TEMPLATE into OUT with @LINES@ as a Markdown table of the
 //     build's lines beside those of the other language, and @FROM@ as the
 //     mark between two strings' numbers in the build's language.
-//   counted-string-trace places < TRACE
+//   counted-string-trace places [--every-line] < TRACE
 //     Prints the place that each trace line of TRACE names, one a line, in
 //     the order of the trace, as the line names it: FILE:LINE, and where
 //     that line is a special member of a class, the statement that called
 //     it, FILE:LINE from :N (or from OTHER:N, in another file).
+//     --every-line: a line for every line of TRACE, `-` where it names no
+//     place (the program's own), so that the two read side by side.
 //
 // Files are read and written as bytes, so that the program says the same
 // under any C runtime. Exits with 0, 1 where it fails (saying why), or 2 for
@@ -47,7 +49,7 @@ namespace trace = counted::trace;
 constexpr const char* kUsage =
     "usage: counted-string-trace english IN OUT [--all-english] [--no-iconv]\n"
     "       counted-string-trace glossary TEMPLATE OUT\n"
-    "       counted-string-trace places < TRACE\n";
+    "       counted-string-trace places [--every-line] < TRACE\n";
 
 int fail(const std::string& why) {
   std::fprintf(stderr, "counted-string-trace: %s\n", why.c_str());
@@ -282,11 +284,13 @@ int writeGlossary(const char* templateFile, const char* out) {
   return EXIT_SUCCESS;
 }
 
-int printPlaces() {
+int printPlaces(bool everyLine) {
   for (std::string line; std::getline(std::cin, line);) {
     const trace::Heard heard = trace::hear(line);
     if (heard.said && heard.said->place) {
       std::cout << trace::placeText(*heard.said->place) << '\n';
+    } else if (everyLine) {
+      std::cout << "-\n";
     }
   }
   return std::cout.flush() ? EXIT_SUCCESS : fail("cannot write standard output");
@@ -313,8 +317,9 @@ int main(int argc, char** argv) {
   if (mode == "glossary" && argc == 4) {
     return writeGlossary(argv[2], argv[3]);
   }
-  if (mode == "places" && argc == 2) {
-    return printPlaces();
+  if (mode == "places" &&
+      (argc == 2 || (argc == 3 && std::string_view(argv[2]) == "--every-line"))) {
+    return printPlaces(argc == 3);
   }
   std::fputs(kUsage, stderr);
   return 2;
