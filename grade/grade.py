@@ -200,6 +200,9 @@ class Grader:
         hidden = sorted({os.path.realpath(path) for path in hidden if os.path.isdir(path)})
         self.hidden = [path for path in hidden if not inside(path, "/tmp") and path != "/"
                        and not any(inside(path, other) and path != other for other in hidden)]
+        # The compiler's own folder first, where its assembler and linker may be.
+        self.path = os.pathsep.join(dict.fromkeys([os.path.dirname(facts["compiler"]), "/usr/local/bin",
+                                                   "/usr/bin", "/bin"]))
         self.limits = {"memory": MEMORY_LIMIT}
         if self.bwrap:
             # Counted in the sandbox's own user namespace: each program's own.
@@ -243,13 +246,14 @@ class Grader:
         """The command that starts a program contained, with `folder` its own."""
         drop = [self.setpriv, f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] if self.root else []
         if not self.bwrap:
-            return drop
+            return drop + ["/usr/bin/env" if os.path.exists("/usr/bin/env") else shutil.which("env"), "-i", f"PATH={self.path}", "LC_ALL=C",
+                           f"TMPDIR={folder}", f"HOME={folder}"]
         words = drop + [self.bwrap, "--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc", "--tmpfs", "/tmp"]
         for path in self.hidden:
             words += ["--tmpfs", path]
         return words + ["--ro-bind", self.shared, self.shared, "--bind", folder, folder, "--chdir", folder,
                         "--unshare-all", "--die-with-parent", "--new-session", "--clearenv",
-                        "--setenv", "PATH", "/usr/local/bin:/usr/bin:/bin", "--setenv", "LC_ALL", "C",
+                        "--setenv", "PATH", self.path, "--setenv", "LC_ALL", "C",
                         "--setenv", "TMPDIR", "/tmp", "--setenv", "HOME", folder, "--"]
 
     def stage(self):
@@ -268,7 +272,8 @@ class Grader:
             "-std=c++17", "-fdiagnostics-color=never", "-I", os.path.join(self.shared, "include")]
         unbuffered = os.path.join(self.shared, "unbuffered_output.o")
         built = subprocess.run(self.compile + ["-c", facts["unbuffered"], "-o", unbuffered],
-                               stdin=subprocess.DEVNULL, capture_output=True, check=False)
+                               stdin=subprocess.DEVNULL, capture_output=True, check=False,
+                               env=dict(os.environ, PATH=self.path, LC_ALL="C"))
         if built.returncode:
             return "cannot compile unbuffered_output.cpp:\n" + built.stderr.decode(errors="replace")
         self.link.insert(0, unbuffered)
@@ -425,7 +430,6 @@ def main(facts_path, args, script):
     if options.list:
         listed(options, students, exercises, script)
         return 0
-    os.makedirs(options.out, exist_ok=True)
     workroot = temporary_folder()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     try:

@@ -422,7 +422,7 @@ def judge(name, target, program, folder, encoding, time_limit=10.0, wrap=(), lau
     if record["ended"] in ("timeout", "output"):
         sentence = (f"{name} did not end within {time_limit:g} s, and was stopped."
                     if record["ended"] == "timeout" else
-                    f"{name} would not stop writing, and was stopped after {OUTPUT_LIMIT} bytes.")
+                    f"{name} would not stop writing, and was stopped after {OUTPUT_LIMIT >> 20} MiB.")
         return verdict("timeout", sentence, details=before(lines, "it was stopped", errors), **parts)
     if record["ended"] == "signal":
         words, meaning = signal_words(record["signal"])
