@@ -49,7 +49,7 @@ def write(records, out):
     with open(os.path.join(out, "records.json"), "w", encoding="utf-8") as file:
         json.dump(records, file, ensure_ascii=False, indent=1)
     with open(os.path.join(out, "grades.csv"), "w", encoding="utf-8", newline="") as file:
-        rows = csv.writer(file)
+        rows = csv.writer(file, lineterminator="\n")
         rows.writerow(COLUMNS)
         for record in records:
             rows.writerow([record[column] for column in COLUMNS])
