@@ -6,12 +6,13 @@ without noexcept, gil the starting swap.cpp beside a target of its own that
 passes anything, and a structure check of its own, hal a move constructor
 without noexcept, ivy the starting copy_assignment.cpp, which leaks, jo a
 copy assignment that releases its buffer twice, kim a label of the wrong
-name, lee a program that ends with status 3, and the student whose folder
-is named `<b>&` a program that writes HTML.
+name, lee a program that ends with status 3, ola a move assignment that
+calls itself, of which the compiler warns, and the student whose folder is
+named `<b>&` a program that writes HTML.
 
   $ grade() { PATH=$COUNTED_STRING_OUTER_PATH "$GRADER" "$@"; }
   $ cp -R "$TESTDIR/class" class
-  $ mkdir class/ann class/eve class/fay class/gil class/hal class/ivy class/jo class/kim class/lee 'class/<b>&'
+  $ mkdir class/ann class/eve class/fay class/gil class/hal class/ivy class/jo class/kim class/lee class/ola 'class/<b>&'
   $ solution() { cat "$SOURCE_DIR/exercises/solutions/$1.cpp"; }
   $ for exercise in copy_assignment move_operations rule_of_five swap; do solution $exercise > class/ann/$exercise.cpp; done
   $ solution rule_of_five | sed '/operator=(Couple&&)/d' > class/eve/rule_of_five.cpp
@@ -24,6 +25,7 @@ is named `<b>&` a program that writes HTML.
   $ solution copy_assignment | sed 's/^    deleteBuffer(text_);$/&\n&/' > class/jo/copy_assignment.cpp
   $ solution move_operations | sed 's/emplace_back("Cy")/emplace_back("Cyd")/' > class/kim/move_operations.cpp
   $ solution move_operations | sed 's/^  std::cout << "-- the end of taken and of labels\\n";$/&\n  std::cerr << "not quite\\n";\n  return 3;/' > class/lee/move_operations.cpp
+  $ solution move_operations | sed '/^  Label& operator=(Label&& other) noexcept {$/,/^  }$/c\  Label\& operator=(Label\&\& other) noexcept { return *this = std::move(other); }' > class/ola/move_operations.cpp
   $ printf '#include <iostream>\nint main() { std::cout << "<script>alert(1)</script>\\n"; }\n' > 'class/<b>&/swap.cpp'
 
 Each student's program of each exercise that someone handed in gets one
@@ -31,15 +33,15 @@ verdict, and a student who handed in no file for it, `missing`; a program
 may run for a second here:
 
   $ grade --time-limit 1 --out grades class
-  Graded 56 programs of 14 students into grades:
+  Graded 60 programs of 15 students into grades:
         1 compile-error
         1 timeout
-        2 crash
+        3 crash
         1 memory-error
         6 wrong-output
         2 structure
         4 pass
-       39 missing
+       42 missing
 
 grades.csv holds a row for each, as Python's csv reads it: the model
 solutions pass, and no other program does.
@@ -67,6 +69,7 @@ solutions pass, and no other program does.
   kim move_operations wrong-output 0 1
   lee move_operations wrong-output 0 1
   max swap wrong-output 0 1
+  ola move_operations crash 0 1
 
 Each verdict says why, in words; here the first lines of each feedback,
 which every student's results.json holds, as its test's output:
@@ -94,6 +97,8 @@ which every student's results.json holds, as its test's output:
   crash: copy_assignment stopped with Aborted (SIGABRT): a double free: memory released twice.
   $ feedback ivy copy_assignment | head -n 1
   memory-error: valgrind's memory check found 2 errors in copy_assignment; the first is a leak: 4 bytes in 1 block never released, made in newBuffer(char const*) (copy_assignment.cpp:11), called from Label::Label(char const*) (copy_assignment.cpp:23), called from main (copy_assignment.cpp:41).
+  $ feedback ola move_operations | head -n 1
+  crash: move_operations stopped with Segmentation fault (SIGSEGV): a read or write of memory it does not own, as through a null or dangling pointer.
   $ feedback eve rule_of_five
   structure: Couple's move assignment is not declared: a Couple assigned a temporary is then copied, every character of its names; declare Couple& operator=(Couple&&) noexcept = default, as the rule of five asks for all five
   $ feedback fay rule_of_five
@@ -117,6 +122,12 @@ that a terminal would take for its commands shows them spelt out:
   $ feedback max swap | grep -F 'red'
   +        1 \x1b[31mred\x1b[0m
   +  \x1b[31mred\x1b[0m
+
+Every feedback shows the compiler's warnings, -Wall's and -Wextra's, as
+this one of a function that calls itself without end:
+
+  $ feedback ola move_operations | grep -o 'move_operations.cpp:[0-9]*:[0-9]*: warning: .*-Winfinite-recursion' | sed 's/: warning: .*-W/: warning: ... -W/'
+  move_operations.cpp:*:*: warning: ... -Winfinite-recursion (glob)
 
 No feedback shows the check's own workings: no line escaped in cram's way,
 no folder of the grader's, no iconv, no bare exit status.
@@ -162,6 +173,7 @@ the sum of the tests'.
   kim 0 of 4 []
   lee 0 of 4 []
   max 0 of 4 []
+  ola 0 of 4 []
 
 The class's page counts each verdict and, for each exercise, the first
 line of the target that the outputs miss, and links each student's page;
@@ -171,12 +183,12 @@ never markup.
   $ grep -o '<td><span class="[a-z]*">[a-z-]*</span></td><td>[0-9]*</td>' grades/index.html
   <td><span class="fail">compile-error</span></td><td>1</td>
   <td><span class="fail">timeout</span></td><td>1</td>
-  <td><span class="fail">crash</span></td><td>2</td>
+  <td><span class="fail">crash</span></td><td>3</td>
   <td><span class="fail">memory-error</span></td><td>1</td>
   <td><span class="fail">wrong-output</span></td><td>6</td>
   <td><span class="fail">structure</span></td><td>2</td>
   <td><span class="pass">pass</span></td><td>4</td>
-  <td><span class="fail">missing</span></td><td>39</td>
+  <td><span class="fail">missing</span></td><td>42</td>
   $ grep -c 'href="%3Cb%3E%26/index.html"' grades/index.html
   1
   $ grep -h '<b>&\|<script>' grades/index.html 'grades/<b>&/index.html'
