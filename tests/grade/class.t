@@ -2,8 +2,9 @@ A teacher grades a class in one command: a folder per student, each holding
 the files that the handouts name. Here the class of class/, and students
 whose programs the test makes from the exercises' own: ann has the model
 solutions, eve and fay a Couple with four of the five and a move assignment
-without noexcept, gil the starting swap.cpp beside a target of its own that
-passes anything, and a structure check of its own, hal a move constructor
+without noexcept (fay with a structure check of her own that passes
+anything), gil the starting swap.cpp beside a target of his own that passes
+anything, hal a move constructor
 without noexcept, ivy the starting copy_assignment.cpp, which leaks, jo a
 copy assignment that releases its buffer twice, kim a label of the wrong
 name, lee a program that ends with status 3, ola a move assignment that
@@ -17,9 +18,9 @@ named `<b>&` a program that writes HTML.
   $ for exercise in copy_assignment move_operations rule_of_five swap; do solution $exercise > class/ann/$exercise.cpp; done
   $ solution rule_of_five | sed '/operator=(Couple&&)/d' > class/eve/rule_of_five.cpp
   $ solution rule_of_five | sed 's/^  Couple& operator=(Couple&&) noexcept = default;$/  Couple\& operator=(Couple\&\& other) {\n    first_ = std::move(other.first_);\n    second_ = std::move(other.second_);\n    return *this;\n  }/' > class/fay/rule_of_five.cpp
+  $ printf 'int main() {}\n' > class/fay/structure.cpp
   $ cp "$SOURCE_DIR/exercises/swap/swap.cpp" class/gil/swap.cpp
   $ printf '  $ true\n' > class/gil/swap.t
-  $ printf 'int main() {}\n' > class/gil/structure.cpp
   $ solution rule_of_five | sed 's/^  Couple(Couple&&) noexcept = default;$/  Couple(Couple\&\& other) : first_(std::move(other.first_)), second_(std::move(other.second_)) {}/' > class/hal/rule_of_five.cpp
   $ cp "$SOURCE_DIR/exercises/copy_assignment/copy_assignment.cpp" class/ivy/
   $ solution copy_assignment | sed 's/^    deleteBuffer(text_);$/&\n&/' > class/jo/copy_assignment.cpp
@@ -138,7 +139,7 @@ no folder of the grader's, no iconv, no bare exit status.
   >     if os.path.isdir(os.path.join("grades", student)):
   >         for test in json.load(open(os.path.join("grades", student, "results.json")))["tests"]:
   >             for line in test["output"].splitlines():
-  >                 if re.search(r"\(esc\)|iconv|TRACE_ENCODING|cramtests|/commands|^\W*\[\d+\]$", line) or sys.argv[1] in line:
+  >                 if re.search(r"\(esc\)|iconv|TRACE_ENCODING|cramtests|/commands|counted-string-grade-|^\W*\[\d+\]$", line) or sys.argv[1] in line:
   >                     print(student, test["name"], line)
   > ' "$TMPDIR"
 
