@@ -25,6 +25,7 @@ import verdict
 NOBODY = 65534
 MEMORY_LIMIT = 1 << 30
 PROCESS_LIMIT = 32
+SOURCE_LIMIT = 1 << 20
 
 DESCRIPTION = """\
 Grades each student's programs against this build's exercises, in its
@@ -238,7 +239,7 @@ class Grader:
 
     def own(self, folder):
         """Makes `folder`, the one a program may write, its own."""
-        os.makedirs(folder)
+        os.makedirs(folder, exist_ok=True)
         if self.root:
             os.chown(folder, NOBODY, NOBODY)
 
@@ -291,11 +292,15 @@ class Grader:
         """One student's program of one exercise: its record."""
         record = {"student": student, "exercise": exercise, "score": 0, "max_score": 1}
         source = os.path.join(self.options.submissions, student, exercise + ".cpp")
-        if not os.path.isfile(source):
-            result = verdict.verdict("missing", f"there is no {exercise}.cpp in {student}'s folder.")
+        # A link is not followed: it could name any file that the grader may read.
+        if os.path.islink(source) or not os.path.isfile(source):
+            why = " (the one there is a link, which the grader does not follow)" if os.path.islink(source) else ""
+            result = verdict.verdict("missing", f"there is no {exercise}.cpp in {student}'s folder{why}.")
+            return dict(record, **result, feedback=verdict.feedback(result))
+        if os.path.getsize(source) > SOURCE_LIMIT:
+            result = verdict.verdict("compile-error", f"{exercise}.cpp is larger than {SOURCE_LIMIT >> 10} KiB.")
             return dict(record, **result, feedback=verdict.feedback(result))
         folder = tempfile.mkdtemp(dir=self.workroot)
-        os.rmdir(folder)
         self.own(folder)
         try:
             result = self.run(exercise, source, folder)
@@ -441,6 +446,8 @@ def main(facts_path, args, script):
         records = grade_all(grader, tasks, options.jobs)
     except KeyboardInterrupt:
         return 130
+    except RuntimeError as error:
+        return refuse(str(error))
     finally:
         shutil.rmtree(workroot, ignore_errors=True)
     report.write(records, options.out)

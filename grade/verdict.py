@@ -466,6 +466,8 @@ def memory_check(name, program, folder, time_limit, wrap, launcher, python, limi
     if record["ended"] == "timeout":
         return [f"the memory check did not end within {time_limit * VALGRIND_SLOWER:g} s: under "
                 "valgrind a program runs some 20 to 50 times slower"]
+    if not os.path.exists(report):
+        raise RuntimeError(f"valgrind ({valgrind}) did not run: {record.get('stderr', '').strip()}")
     return memory_errors(report, name + ".cpp")
 
 
@@ -542,6 +544,9 @@ def main(args):
             structure = (os.path.abspath(options["--structure"]), compile_command)
         result = judge(name, target, program, folder, options["--encoding"], float(options["--time-limit"]),
                        valgrind=options["--valgrind"] or None, structure=structure)
+    except RuntimeError as error:
+        print(f"verdict.py: {error}", file=sys.stderr)
+        return 2
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     sys.stdout.write(feedback(result))

@@ -198,3 +198,14 @@ never markup.
   &lt;script&gt;alert(1)&lt;/script&gt;
   $ sed -n '/<h3>move_operations<\/h3>/,/<\/table>/p' grades/index.html | grep -o '<code>.*</code></td><td>[0-9]*'
   <code>-        1 delete[] of Cy</code></td><td>1
+
+On a terminal, it shows its progress as it grades (on standard error, a
+line rewritten in place): how many programs are graded of how many, how
+many failed so far, and the time left; here ann's four, on a terminal that
+`script` makes. Elsewhere, as above, it prints nothing but the result.
+
+  $ PATH=$COUNTED_STRING_OUTER_PATH script -qec "$GRADER --student ann --out on-a-terminal class" /dev/null > terminal
+  $ tr '\r' '\n' < terminal | grep -o '[0-9]*/[0-9]* graded, [0-9]* failed, about [0-9]* s left'
+  1/4 graded, 0 failed, about * s left (glob)
+  2/4 graded, 0 failed, about * s left (glob)
+  3/4 graded, 0 failed, about * s left (glob)

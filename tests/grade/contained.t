@@ -21,10 +21,12 @@ stands for a service of the machine; a connection from here reaches it:
 
 The class: ann's model solution; mallory's program, which tries what no
 program may, and says line by line whether it could; ned's and nia's, which
-include ann's, by its path and from the folder beside their own; oz's,
+include ann's, by its path and from the folder beside their own; ike's, a
+link to ann's (a link could name any file the grader may read); oz's,
 which writes without end; pat's, which asks for 8 GiB.
 
-  $ mkdir -p class/ann class/mallory class/ned class/nia class/oz class/pat
+  $ mkdir -p class/ann class/ike class/mallory class/ned class/nia class/oz class/pat
+  $ ln -s ../ann/swap.cpp class/ike/swap.cpp
   $ cp "$SOURCE_DIR/exercises/solutions/swap.cpp" class/ann/
   $ sed -e "s|@HOME@|$HOME|" -e "s|@OTHER@|$PWD/class/ann/swap.cpp|" -e "s|@PORT@|$port|" \
   >   -e "s|@SOLUTION@|$SOURCE_DIR/exercises/solutions/swap.cpp|" "$TESTDIR/sandbox/probe.cpp" > class/mallory/swap.cpp
@@ -33,12 +35,13 @@ which writes without end; pat's, which asks for 8 GiB.
   $ cp "$TESTDIR/sandbox/endless.cpp" class/oz/swap.cpp
   $ cp "$TESTDIR/sandbox/hungry.cpp" class/pat/swap.cpp
   $ grade --exercise swap --out grades class
-  Graded 6 programs of 6 students into grades:
+  Graded 7 programs of 7 students into grades:
         2 compile-error
         1 timeout
         1 crash
         1 wrong-output
         1 pass
+        1 missing
 
 mallory's program ran as no one who may write the machine's files, wrote
 its own folder and nothing else (its /tmp is a folder of its own, which
@@ -71,6 +74,11 @@ see:
   $ for student in ned nia; do feedback grades/$student | head -n 1; done
   compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: /*/class/ann/swap.cpp: No such file or directory (glob)
   compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: ../ann/swap.cpp: No such file or directory
+
+The grader follows no link:
+
+  $ feedback grades/ike
+  missing: there is no swap.cpp in ike's folder (the one there is a link, which the grader does not follow).
 
 oz's output is cut short at 1 MiB, long before a time limit of a minute,
 and its results hold the first lines and the last:
