@@ -37,7 +37,7 @@ student's folder, and a student without that file gets the verdict
 `missing`. It reads nothing else of a student's folder: any other file is
 ignored, a target transcript (.t) or a structure check put there too, since
 each program is checked against this build's own target, in a fresh folder
-of its own.
+of its own; and an <exercise>.cpp that is a link is not followed.
 
 Each program is compiled as a handout compiles it (C++17, with the library,
 -Wall -Wextra, whose warnings its feedback shows) and run through its target,
@@ -247,8 +247,9 @@ class Grader:
         """The command that starts a program contained, with `folder` its own."""
         drop = [self.setpriv, f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] if self.root else []
         if not self.bwrap:
-            return drop + ["/usr/bin/env" if os.path.exists("/usr/bin/env") else shutil.which("env"), "-i", f"PATH={self.path}", "LC_ALL=C",
-                           f"TMPDIR={folder}", f"HOME={folder}"]
+            # Started by the real env, not by a script of that name on PATH.
+            env = "/usr/bin/env" if os.path.exists("/usr/bin/env") else shutil.which("env")
+            return drop + [env, "-i", f"PATH={self.path}", "LC_ALL=C", f"TMPDIR={folder}", f"HOME={folder}"]
         words = drop + [self.bwrap, "--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc", "--tmpfs", "/tmp"]
         for path in self.hidden:
             words += ["--tmpfs", path]

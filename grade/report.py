@@ -146,7 +146,8 @@ def class_page(records, by_student):
                          if record["exercise"] == name and record["first_difference"])
         if not firsts:
             continue
-        body += [f"<h3>{html.escape(name)}</h3>", "<table>", "<tr><th>first line that differs</th><th>students</th></tr>"]
+        body += [f"<h3>{html.escape(name)}</h3>", "<table>",
+                 "<tr><th>first line that differs</th><th>students</th></tr>"]
         body += [f"<tr><td><code>{html.escape(line)}</code></td><td>{count}</td></tr>"
                  for line, count in firsts.most_common()]
         body.append("</table>")

@@ -50,6 +50,7 @@ COMPILE_LIMIT = 60
 # valgrind runs a program some 20 to 50 times slower than it runs alone.
 VALGRIND_SLOWER = 5
 SHOWN_LINES = 30
+LINES_KEPT = 64 << 10
 
 SIGNALS = {
     signal.SIGSEGV: ("Segmentation fault", "a read or write of memory it does not own, "
@@ -413,7 +414,9 @@ def judge(name, target, program, folder, encoding, time_limit=10.0, wrap=(), lau
                                                    wrap, launcher, python, limits)
     try:
         with open(os.path.join(folder, "stdout"), "rb") as file:
-            lines = decoded(file.read(), encoding)
+            lines = decoded(file.read(LINES_KEPT), encoding)
+            if file.read(1):
+                lines += f"\n... (and more: only the first {LINES_KEPT >> 10} KiB are kept)\n"
     except OSError:
         lines = ""
     parts = {"lines": lines, "warnings": warnings}
