@@ -117,8 +117,8 @@ target that allows more than one text says which (here the order in which a
 vector's labels end, which is the standard library's to choose), and a line
 that a terminal would take for its commands shows them spelt out:
 
-  $ feedback kim move_operations | tail -n 2
-  -  delete[] of Cy  (or: delete[] of Dee)
+  $ feedback kim move_operations | grep -A 1 -F '(or: '
+  -  delete[] of * (or: delete[] of *) (glob)
   +  delete[] of Cyd
   $ feedback max swap | grep -F 'red'
   +        1 \x1b[31mred\x1b[0m

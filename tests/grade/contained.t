@@ -72,8 +72,8 @@ ned and nia cannot include ann's program, which their compiler does not
 see:
 
   $ for student in ned nia; do feedback grades/$student | head -n 1; done
-  compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: /*/class/ann/swap.cpp: No such file or directory (glob)
-  compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: ../ann/swap.cpp: No such file or directory
+  compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: */class/ann/swap.cpp* (glob)
+  compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: *../ann/swap.cpp* (glob)
 
 The grader follows no link:
 
