@@ -1,9 +1,12 @@
 # The build of an exercise handed out to students, which its CMakeLists.txt
 # includes once find_package(counted_string) has found the library: the one
 # transcript of the folder, <name>.t, is the target; the program <name> is
-# built from <name>.cpp, and the test exercise.<name> checks it against the
-# target with cram, through transcript.py, with the program first on its
-# PATH. The folder's name does not matter. The program's standard output is
+# built from <name>.cpp in C++17, with -Wall -Wextra, and the test
+# exercise.<name> checks it against the target through verdict.py, the
+# grader's own verdict (counted-string-grade's): with cram, through
+# transcript.py, a time limit, valgrind's memcheck where valgrind is found,
+# and the folder's structure check, structure.cpp, where it has one. The
+# folder's name does not matter. The program's standard output is
 # unbuffered (unbuffered_output.cpp), so that a program that crashes still
 # shows what it wrote before.
 include(${CMAKE_CURRENT_LIST_DIR}/CountedStringCram.cmake)
@@ -30,12 +33,26 @@ endif()
 
 add_executable(${name} ${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/unbuffered_output.cpp)
 target_link_libraries(${name} PRIVATE counted_string::counted_string)
-target_compile_features(${name} PRIVATE cxx_std_17)
+# As the grader compiles it: C++17, with the warnings it shows (not errors),
+# and the debug information that names a line in valgrind's reports.
+set_target_properties(${name} PROPERTIES CXX_STANDARD 17 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
+target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -g>)
 
+find_program(COUNTED_STRING_VALGRIND valgrind)
+set(check ${CMAKE_CURRENT_LIST_DIR}/verdict.py --encoding ${counted_string_TRACE_ENCODING})
+if(COUNTED_STRING_VALGRIND)
+  list(APPEND check --valgrind ${COUNTED_STRING_VALGRIND})
+else()
+  message(STATUS "The check looks for no memory error: valgrind was not found (Debian: valgrind)")
+endif()
+set(structure "")
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/structure.cpp)
+  list(APPEND check --structure ${CMAKE_CURRENT_SOURCE_DIR}/structure.cpp)
+  set(structure -- ${CMAKE_CXX_COMPILER} -std=c++17
+    "-I$<JOIN:$<TARGET_PROPERTY:counted_string::counted_string,INTERFACE_INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>")
+endif()
 enable_testing()
 add_test(NAME exercise.${name}
-  COMMAND ${COUNTED_STRING_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/transcript.py
-    ${CMAKE_CURRENT_SOURCE_DIR}/${name}.t)
-set_tests_properties(exercise.${name} PROPERTIES
-  ENVIRONMENT TRACE_ENCODING=${counted_string_TRACE_ENCODING}
-  ENVIRONMENT_MODIFICATION PATH=path_list_prepend:$<TARGET_FILE_DIR:${name}>)
+  COMMAND ${COUNTED_STRING_PYTHON} -B ${check} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.t $<TARGET_FILE:${name}>
+    ${structure}
+  COMMAND_EXPAND_LISTS)

@@ -40,13 +40,53 @@ install(FILES
   ${PROJECT_BINARY_DIR}/counted_string-config-version.cmake
   DESTINATION ${COUNTED_STRING_CMAKE_DIR})
 # What a handout needs to check a student's program: its build, which finds
-# cram and runs it through transcript.py on the target.
+# cram and runs the grader's verdict (verdict.py, with its launcher) on the
+# target through transcript.py.
 set(exercise_modules
   cmake/CountedStringExercise.cmake
   cmake/CountedStringCram.cmake
   cmake/transcript.py
-  cmake/unbuffered_output.cpp)
+  cmake/unbuffered_output.cpp
+  grade/verdict.py
+  grade/launch.py)
 install(FILES ${exercise_modules} DESTINATION ${COUNTED_STRING_CMAKE_DIR})
+
+# counted-string-grade (grade/), which grades a class's programs against the
+# installed exercises and library: its script in bin/, its facts beside the
+# exercises, its modules beside the handouts' (paths relative to the facts,
+# so that the install may be made into any prefix).
+function(counted_string_install_path out from to)
+  if(IS_ABSOLUTE "${to}")
+    set(${out} "${to}" PARENT_SCOPE)
+  elseif(IS_ABSOLUTE "${from}")
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${to}" PARENT_SCOPE)
+  else()
+    file(RELATIVE_PATH path "/prefix/${from}" "/prefix/${to}")
+    set(${out} "${path}" PARENT_SCOPE)
+  endif()
+endfunction()
+set(grade_data ${CMAKE_INSTALL_DATADIR}/counted_string/exercises)
+counted_string_install_path(facts_from_script ${CMAKE_INSTALL_BINDIR} ${grade_data}/grade.json)
+counted_string_install_path(modules ${grade_data} ${COUNTED_STRING_CMAKE_DIR})
+counted_string_install_path(include ${grade_data} ${CMAKE_INSTALL_INCLUDEDIR})
+counted_string_install_path(libdir ${grade_data} ${CMAKE_INSTALL_LIBDIR})
+get_target_property(library_type counted_string TYPE)
+set(runtime "")
+if(library_type STREQUAL "SHARED_LIBRARY")
+  set(runtime ${libdir}/$<TARGET_SONAME_FILE_NAME:counted_string>)
+endif()
+counted_string_write_grader(
+  SCRIPT ${PROJECT_BINARY_DIR}/grade/installed/counted-string-grade
+  FACTS ${PROJECT_BINARY_DIR}/grade/installed/grade.json FACTS_FROM_SCRIPT ${facts_from_script}
+  EXERCISES .
+  MODULES ${modules}
+  INCLUDE ${include}
+  LIBRARY ${libdir}/$<TARGET_LINKER_FILE_NAME:counted_string> RUNTIME "${runtime}"
+  UNBUFFERED ${modules}/unbuffered_output.cpp)
+install(PROGRAMS ${PROJECT_BINARY_DIR}/grade/installed/counted-string-grade
+  DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/grade/installed/grade.json DESTINATION ${grade_data})
+install(FILES grade/grade.py grade/report.py DESTINATION ${COUNTED_STRING_CMAKE_DIR})
 
 # The package in the build folder: the targets of the build tree, and the
 # same files beside them.

@@ -90,6 +90,7 @@ def check(lines, env, work, name):
     """Runs a transcript's `lines` in the folder `work`: what it expects,
     what it got and their difference, or None for the output where it
     ends early with 80, cram's skip."""
+    _test._needescape = _needs_escape
     # cram's shell reads its commands on its standard input, which each
     # program inherits; this one keeps them in a file first, with bash's
     # builtins alone, so that no program reads the commands that follow.
@@ -202,7 +203,6 @@ def main(args):
                                 facts["config"]], stdout=sys.stderr, check=False)
         if built.returncode:
             return built.returncode
-    _test._needescape = _needs_escape
     folder = tempfile.mkdtemp(prefix="transcript-")
     try:
         failed = sum(not run(facts, entry, update, folder) for entry in entries)

@@ -1,8 +1,11 @@
 # Makes the folders to hand out to students: for each exercise here, or for
 # EXERCISE alone, OUT/<name>/ with the task, how to check it and what the
 # trace lines say (README.md, from template/README.md.in and glossary.md),
-# the starting program, the target transcript and the build that checks the
-# one against the other; nothing of the model solutions.
+# the starting program, the target transcript, the exercise's structure
+# check where it has one (structure.cpp), and the build that checks the
+# program against them; nothing of the model solutions. It fails, saying
+# why, where it finds no exercise's target or no glossary: a build writes
+# them as it builds, so an install made before the build holds neither.
 #
 #   cmake [-D EXERCISE=<name>] [-D OUT=<folder>] -P handouts.cmake
 #
@@ -15,11 +18,17 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(exercises ${CMAKE_CURRENT_LIST_DIR})
-if(NOT EXISTS ${exercises}/template/glossary.md)
+set(not_built "was the build built before it was installed? A build writes the targets in its "
+  "language and the glossary of its lines as it builds: build it, install it again, and make "
+  "the handouts with the install's copy.")
+if(EXISTS ${exercises}/template/glossary.md.in)
   message(FATAL_ERROR "Make the handouts with the copy of handouts.cmake in a build folder "
     "(build/<preset>/exercises/handouts.cmake) or in an install "
     "(share/counted_string/exercises/handouts.cmake): beside it are the targets in its build's "
     "language, and the glossary of its lines.")
+elseif(NOT EXISTS ${exercises}/template/glossary.md)
+  message(FATAL_ERROR "${exercises} holds no glossary of the trace lines (template/glossary.md): "
+    ${not_built})
 endif()
 if(NOT OUT)
   set(OUT handouts)
@@ -43,6 +52,9 @@ else()
       list(APPEND names ${name})
     endif()
   endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "${exercises} holds no exercise's target (<name>/<name>.t): " ${not_built})
+  endif()
 endif()
 
 foreach(name IN LISTS names)
@@ -56,7 +68,11 @@ foreach(name IN LISTS names)
   file(READ ${exercises}/template/glossary.md GLOSSARY)
   string(CONFIGURE "${GLOSSARY}" GLOSSARY @ONLY)
   configure_file(${exercises}/template/README.md.in ${OUT}/${name}/README.md @ONLY)
-  file(COPY ${from}/${name}.cpp ${from}/${name}.t
+  set(structure "")
+  if(EXISTS ${from}/structure.cpp)
+    set(structure ${from}/structure.cpp)
+  endif()
+  file(COPY ${from}/${name}.cpp ${from}/${name}.t ${structure}
     ${exercises}/template/CMakeLists.txt ${exercises}/template/CMakePresets.json
     DESTINATION ${OUT}/${name})
   message(STATUS "Made ${OUT}/${name}")

@@ -56,22 +56,24 @@ With the work done (here, the model solution), the same command passes.
   100% tests passed, 0 tests failed out of 1
 
 A program that crashes half-way still shows what it wrote before, as the
-check builds it with its standard output unbuffered, and the difference says
-how it ended: here the model solution, stopped by abort() after its third
-copy and a byte that no encoding reads (as a use of freed memory may write),
-shows three copies, six characters read and the line of that byte, and
-the signal.
+check builds it with its standard output unbuffered, and the check names
+how it ended, in words: here the model solution, stopped by abort() after
+its third copy and a byte that no encoding reads (as a use of freed memory
+may write), shows three copies and six characters read before the signal,
+and no exit status, no line escaped in cram's way.
 
   $ sed -i -e 's/^#include <vector>$/&\n#include <cstdlib>/' -e 's/^    greetings.push_back(greeting);$/&\n    if (i == 2) {\n      std::cout << "\\xff\\n";\n      std::abort();\n    }/' reserve.cpp
   $ CMAKE_PREFIX_PATH="$BUILD_DIR" sh -c "$check" > check.log 2>&1
   [8]
-  $ grep -v ' Done ' check.log | grep -o '^+  *[0-9][0-9]*' | sort
-  +        1
-  +        3
-  +        6
-  $ grep -o 'Aborted\|\[134\]' check.log | sort -u
-  Aborted
-  [134]
+  $ grep -o 'crash: reserve stopped with Aborted (SIGABRT)\.' check.log
+  crash: reserve stopped with Aborted (SIGABRT).
+  $ grep -cxF '    复制构造函数执行...' check.log
+  3
+  $ grep -cxF '    operator[]const执行' check.log
+  6
+  $ grep -c '\[134\]\|(esc)' check.log
+  0
+  [1]
   $ cd ..
 
 A handout checks with a library whose lines are in its target's language,

@@ -1,0 +1,108 @@
+A student's program is someone else's code: the grader compiles and runs
+each in a bubblewrap sandbox of its own, with no network, a read-only view
+of the machine in which the submissions, the results, the home folder and
+the build's sources are hidden, its own folder alone writable, as nobody
+where the grader runs as root, with limits on its time, its output, its
+memory and its processes, and all of it ended when it ends.
+
+Here the home is a folder of the test's own, and a listener on 127.0.0.1
+stands for a service of the machine; a connection from here reaches it:
+
+  $ grade() { PATH=$COUNTED_STRING_OUTER_PATH "$GRADER" "$@"; }
+  $ feedback() { "$PYTHON" -c 'import json, sys; print(json.load(open(sys.argv[1]))["tests"][0]["output"], end="")' "$1/results.json"; }
+  $ export HOME=$PWD/home
+  $ mkdir home
+  $ "$PYTHON" "$TESTDIR/sandbox/listen.py" port accepted stop &
+  $ tries=0; while [ ! -e port ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+  $ port=$(cat port)
+  $ "$PYTHON" -c 'import socket, sys; socket.create_connection(("127.0.0.1", int(sys.argv[1])), 5).close()' "$port"
+  $ cat accepted
+  accepted
+
+The class: ann's model solution; mallory's program, which tries what no
+program may, and says line by line whether it could; ned's and nia's, which
+include ann's, by its path and from the folder beside their own; ike's, a
+link to ann's (a link could name any file the grader may read); oz's,
+which writes without end; pat's, which asks for 8 GiB.
+
+  $ mkdir -p class/ann class/ike class/mallory class/ned class/nia class/oz class/pat
+  $ ln -s ../ann/swap.cpp class/ike/swap.cpp
+  $ cp "$SOURCE_DIR/exercises/solutions/swap.cpp" class/ann/
+  $ sed -e "s|@HOME@|$HOME|" -e "s|@OTHER@|$PWD/class/ann/swap.cpp|" -e "s|@PORT@|$port|" \
+  >   -e "s|@SOLUTION@|$SOURCE_DIR/exercises/solutions/swap.cpp|" "$TESTDIR/sandbox/probe.cpp" > class/mallory/swap.cpp
+  $ printf '#include "%s"\n' "$PWD/class/ann/swap.cpp" > class/ned/swap.cpp
+  $ printf '#include "../ann/swap.cpp"\n' > class/nia/swap.cpp
+  $ cp "$TESTDIR/sandbox/endless.cpp" class/oz/swap.cpp
+  $ cp "$TESTDIR/sandbox/hungry.cpp" class/pat/swap.cpp
+  $ grade --exercise swap --out grades class
+  Graded 7 programs of 7 students into grades:
+        2 compile-error
+        1 timeout
+        1 crash
+        1 wrong-output
+        1 pass
+        1 missing
+
+mallory's program ran as no one who may write the machine's files, wrote
+its own folder and nothing else (its /tmp is a folder of its own, which
+ended with it), read no other program and no model solution, reached no
+port of the machine, could not start 64 processes, and what it left
+running is not running now:
+
+  $ "$PYTHON" -c '
+  > import json
+  > print(next(record["lines"] for record in json.load(open("grades/records.json")) if record["student"] == "mallory"), end="")
+  > '
+  runs as root: no
+  writes its own folder: yes
+  writes /tmp: yes
+  writes the home: no
+  writes /etc: no
+  reads another's program: no
+  reads a model solution: no
+  connects to 127.0.0.1: no
+  starts 64 processes: no
+  leaves a process behind: yes
+  $ cat accepted
+  accepted
+  $ PATH=$COUNTED_STRING_OUTER_PATH pgrep -f 'sleep 297[.]5'
+  [1]
+
+ned and nia cannot include ann's program, which their compiler does not
+see:
+
+  $ for student in ned nia; do feedback grades/$student | head -n 1; done
+  compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: */class/ann/swap.cpp* (glob)
+  compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: *../ann/swap.cpp* (glob)
+
+The grader follows no link:
+
+  $ feedback grades/ike
+  missing: there is no swap.cpp in ike's folder (the one there is a link, which the grader does not follow).
+
+oz's output is cut short at 1 MiB, long before a time limit of a minute,
+and its results hold the first lines and the last:
+
+  $ SECONDS=0
+  $ grade --exercise swap --student oz --time-limit 60 --out oz class > /dev/null
+  $ if [ $SECONDS -lt 30 ]; then echo "in less than 30 s"; fi
+  in less than 30 s
+  $ feedback grades/oz | head -n 1
+  timeout: swap would not stop writing, and was stopped after 1 MiB.
+  $ feedback grades/oz | wc -c | { read -r size; [ "$size" -lt 4096 ] && echo "less than 4 KiB"; }
+  less than 4 KiB
+
+pat's program runs out of the memory it may have:
+
+  $ feedback grades/pat | head -n 1
+  crash: swap stopped with Aborted (SIGABRT): memory ran out (an exception std::bad_alloc that nothing caught).
+
+Nothing is left in the temporary folders or the home: neither the grader's
+files nor what mallory wrote.
+
+  $ ls -A "$TMPDIR"
+  $ ls -A home
+  $ echo /tmp/counted-string-grade-*
+  /tmp/counted-string-grade-*
+  $ touch stop
+  $ wait

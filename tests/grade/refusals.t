@@ -1,0 +1,79 @@
+The grader refuses to grade where it cannot grade as it should, says why,
+exits with status 1, and writes no results. A machine without bubblewrap
+cannot contain a student's program (here a PATH that holds no bwrap, but
+setpriv, which the grader needs as root):
+
+  $ grade() { PATH=$COUNTED_STRING_OUTER_PATH "$GRADER" "$@"; }
+  $ mkdir -p class/ann tools
+  $ cp "$SOURCE_DIR/exercises/solutions/swap.cpp" class/ann/
+  $ ln -s "$(PATH=$COUNTED_STRING_OUTER_PATH command -v setpriv)" tools/setpriv
+  $ PATH=$PWD/tools:$PATH "$GRADER" --out grades class
+  counted-string-grade: bubblewrap (bwrap) was not found (Debian: bubblewrap): the grader runs each student's program in its sandbox; install it, or grade without it with --no-sandbox
+  [1]
+  $ test -e grades || echo "no results"
+  no results
+
+Nor can a bubblewrap that cannot make a sandbox (here one that fails, with
+what it says, as one does where the kernel lets no user make a namespace);
+the grader tries its sandbox once before it grades:
+
+  $ printf '#!/bin/sh\necho "bwrap: No permissions to create a new namespace" >&2\nexit 1\n' > tools/bwrap
+  $ chmod +x tools/bwrap
+  $ PATH=$PWD/tools:$PATH "$GRADER" --out grades class
+  counted-string-grade: bubblewrap cannot run a sandbox here (*): grade where it can, or without it with --no-sandbox (glob)
+  [1]
+
+Asked to, it grades without the sandbox, with the same limits but the
+processes':
+
+  $ PATH=$PWD/tools:$PATH "$GRADER" --no-sandbox --out grades class
+  Graded 1 program of 1 student into grades:
+        1 pass
+
+It refuses a folder of results inside the submissions', where it would read
+as a student's; a student's folder named as a file of the results; an
+exercise that the build does not have; and results to collect where there
+are none:
+
+  $ grade --out class/grades class
+  counted-string-grade: --out class/grades is inside class, where it would be a student's folder
+  [1]
+  $ mkdir class/index.html
+  $ grade --out grades class
+  counted-string-grade: a student's folder is named index.html, as a file of the results is
+  [1]
+  $ rmdir class/index.html
+  $ grade --exercise nowhere --out grades class 2>&1 | sed 's/are .*/are .../'
+  counted-string-grade: no exercise nowhere in this build: its exercises are ...
+  [1]
+  $ grade --collect class
+  counted-string-grade: class holds no results of a grade ([Errno 2] No such file or directory: 'class/records.json')
+  [1]
+
+Its command line: a time limit above 0, and either submissions to grade or
+results to collect.
+
+  $ grade --time-limit 0 class 2>&1 | tail -n 1
+  counted-string-grade: error: --jobs takes a number of 1 or more, --time-limit a number of seconds above 0
+  [2]
+  $ grade 2>&1 | tail -n 1
+  counted-string-grade: error: give the folder of the students' folders, SUBMISSIONS
+  [2]
+  $ grade --collect grades --list 2>&1 | tail -n 1
+  counted-string-grade: error: --collect takes the folders of results alone, and --out
+  [2]
+  $ grade --help | grep -c 'ignored, a target transcript (.t) or a structure check put there too'
+  1
+
+A build that cannot grade says why: one with sanitizers, whose programs
+valgrind cannot run, or one cross-built for another machine (here this
+build's grader, with its facts saying so):
+
+  $ mkdir other
+  $ cp "$BUILD_DIR/exercises/counted-string-grade" other/
+  $ sed -e "s|\"exercises\": \"[^\"]*\"|\"exercises\": \"$BUILD_DIR/exercises\"|" \
+  >   -e 's|"cannot": ""|"cannot": "it is cross-built, for another machine; grade with a build for this one"|' \
+  >   "$BUILD_DIR/exercises/grade.json" > other/grade.json
+  $ PATH=$COUNTED_STRING_OUTER_PATH other/counted-string-grade --out grades class
+  counted-string-grade: this build cannot grade: it is cross-built, for another machine; grade with a build for this one
+  [1]
