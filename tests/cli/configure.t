@@ -32,5 +32,5 @@ whose entries that character separates (nor '"' or '\' in their record):
 such a build runs no transcript, and says so, and builds and runs the rest.
 
   $ cmake -S "$SOURCE_DIR" -B build:2 > log
-  $ grep -o "Not run: docs.lecture, docs.links: .*" log
-  Not run: docs.lecture, docs.links: the build's or the sources' path holds ':', '"' or '\', which PATH or transcripts.json cannot hold
+  $ grep -o "Not run: docs.lecture, docs.links, docs.runs: .*" log
+  Not run: docs.lecture, docs.links, docs.runs: the build's or the sources' path holds ':', '"' or '\', which PATH or transcripts.json cannot hold
