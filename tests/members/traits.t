@@ -10,8 +10,8 @@ with the PATH the tests were started with, where g++ finds its assembler;
 clang++ warns of a defaulted move that is deleted, which classes.cpp has on
 purpose.)
 
-  $ PATH=$COUNTED_STRING_OUTER_PATH "$GXX" -std=c++17 -I "$SOURCE_DIR/string/include" -o by-g++ "$TESTDIR/traits.cpp"
-  $ PATH=$COUNTED_STRING_OUTER_PATH "$CLANGXX" -std=c++17 -Wno-defaulted-function-deleted -I "$SOURCE_DIR/string/include" -o by-clang++ "$TESTDIR/traits.cpp"
+  $ PATH=$COUNTED_STRING_OUTER_PATH "$GXX" -std=c++17 -I "$SOURCE_DIR/string/include" -o by-g++ "$TESTDIR/traits.cpp" "$LIBRARY"
+  $ PATH=$COUNTED_STRING_OUTER_PATH "$CLANGXX" -std=c++17 -Wno-defaulted-function-deleted -I "$SOURCE_DIR/string/include" -o by-clang++ "$TESTDIR/traits.cpp" "$LIBRARY"
   $ ./by-g++ > g++.txt
   $ ./by-clang++ > clang++.txt
   $ counted-string-members --json "$TESTDIR/classes.cpp" -- | "$PYTHON" -c '
