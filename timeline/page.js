@@ -26,20 +26,27 @@ function show(next) {
 steps.forEach((row, k) => row.addEventListener('click', () => show(k)));
 // The presenter's view, for a lecture hall: the run alone, its text 24 px
 // high, the timeline's 25 (its own is 13), each trace line on one line. `p` turns
-// it on and off, and the page remembers it for the next page it opens.
+// it on and off, and the page remembers it for the next page it opens: in its
+// address (#presenter), which its links to the book's pages carry, and in the
+// browser's storage, where the browser keeps any for a file.
 const kPresenter = 'counted-string-presenter';
 function present(on) {
   document.body.classList.toggle('presenter', on);
   const svg = document.querySelector('#timeline svg');
   if (svg) svg.style.width = on ? svg.width.baseVal.value * 25 / 13 + 'px' : '';
+  const hash = on ? '#presenter' : '';
+  history.replaceState(null, '', location.pathname + location.search + hash);
+  document.querySelectorAll('a[rel]').forEach(a => { a.hash = hash; });
   try {
     localStorage.setItem(kPresenter, on ? 'on' : 'off');
-  } catch (e) {}  // a browser that keeps nothing for a file
+  } catch (e) {}
   if (step >= 0) show(step);
 }
+let remembered = location.hash === '#presenter';
 try {
-  if (localStorage.getItem(kPresenter) === 'on') present(true);
+  remembered = remembered || localStorage.getItem(kPresenter) === 'on';
 } catch (e) {}
+if (remembered) present(true);
 document.addEventListener('keydown', e => {
   if (e.key === 'ArrowRight') show(step + 1);
   if (e.key === 'ArrowLeft') show(step - 1);

@@ -32,7 +32,7 @@ view is not remembered, and one whose trace pane, narrow and not kept to
 one line, puts its trace lines on two:
 
   $ sed -i 's|.presenter pre,.presenter td{font-size:24px}|.presenter pre,.presenter td{font-size:20px}|' planted/rule_of_five.html
-  $ sed -i "s|localStorage.getItem(kPresenter) === 'on'|false|" planted/swap.html
+  $ sed -i "s|^if (remembered) present(true);|remembered = false;|" planted/swap.html
   $ sed -i -e 's|.presenter #trace{grid-column:1/3}|.presenter #trace{max-width:6em}|' -e 's|.presenter #trace tr.said td{white-space:pre;overflow-wrap:normal}||' planted/lifetimes.html
   $ "$NODE" "$TESTDIR/look.mjs" planted rule_of_five swap lifetimes 2>&1 | sed 's/[0-9][0-9]* \(texts\|trace lines\)/N \1/' | sort -u
   lifetimes: in the presenter's view, N trace lines take two lines

@@ -32,8 +32,9 @@ const browser = await puppeteer.launch({
          '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
 });
 
+// Each page opens in a context of its own, with nothing that another stored.
 async function open(file, errors) {
-  const page = await browser.newPage();
+  const page = await (await browser.createBrowserContext()).newPage();
   await page.setViewport({ width: 1400, height: 900 });
   page.on('console', message => {
     if (message.type() === 'error') errors.push(message.text());
@@ -233,10 +234,8 @@ for (let k = 0; k < listed.length; ++k) {
       for (const what of (await lit()).hidden) say(lesson, `in the presenter's view, stepping on: line ${k + 1} lights ${what} out of sight`);
     }
   }
-  // The next page opens as a reader first opens it.
-  await page.evaluate(() => localStorage.clear());
   for (const error of new Set(errors)) say(lesson, `a script error: ${error}`);
-  await page.close();
+  await page.browserContext().close();
 }
 await browser.close();
 for (const line of amiss) console.log(line);
