@@ -1,9 +1,11 @@
 # Makes the folders to hand out to students: for each exercise here, or for
-# EXERCISE alone, OUT/<name>/ with the task, how to check it and what the
-# trace lines say (README.md, from template/README.md.in and glossary.md),
-# the starting program, the target transcript, the exercise's structure
-# check where it has one (structure.cpp), and the build that checks the
-# program against them; nothing of the model solutions. It fails, saying
+# EXERCISE alone, OUT/<name>/ with the task, how to check it, the table of
+# the starting program's classes where the build had counted-string-members,
+# and what the trace lines say (README.md, from template/README.md.in,
+# members.md.in and glossary.md), the starting program, the target
+# transcript, the exercise's structure check where it has one
+# (structure.cpp), and the build that checks the program against them;
+# nothing of the model solutions. It fails, saying
 # why, where it finds no exercise's target or no glossary: a build writes
 # them as it builds, so an install made before the build holds neither.
 #
@@ -65,6 +67,17 @@ foreach(name IN LISTS names)
   endif()
   set(NAME ${name})
   file(READ ${from}/README.md TASK)
+  # The table of the starting program's classes, where the build had
+  # counted-string-members, and how to see the student's own: none for a
+  # program without a class.
+  set(MEMBERS "")
+  if(EXISTS ${from}/members.txt)
+    file(READ ${from}/members.txt TABLE)
+    if(NOT TABLE STREQUAL "")
+      file(READ ${exercises}/template/members.md.in MEMBERS)
+      string(CONFIGURE "${MEMBERS}" MEMBERS @ONLY)
+    endif()
+  endif()
   file(READ ${exercises}/template/glossary.md GLOSSARY)
   string(CONFIGURE "${GLOSSARY}" GLOSSARY @ONLY)
   configure_file(${exercises}/template/README.md.in ${OUT}/${name}/README.md @ONLY)

@@ -68,6 +68,7 @@ constexpr const char* kUsage =
     "Book options:\n"
     "  --lesson SOURCE TRACE    a lesson: its program's SOURCE file, and the TRACE of its run\n"
     "  --notes FILE     the transcript whose prose explains the run of the lesson before it\n"
+    "  --members FILE   counted-string-members' table of that lesson's classes (none if empty)\n"
     "  --report FILE    what a checker, such as valgrind, reported of that run\n"
     "  --left-out LESSON WHY    a lesson the build left out, and why\n";
 
@@ -155,6 +156,7 @@ struct LessonFiles {
   const char* source = nullptr;
   const char* trace = nullptr;
   const char* notes = nullptr;
+  const char* members = nullptr;
   const char* report = nullptr;
 };
 
@@ -220,11 +222,12 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
       return std::string("--follow with '") + value + "', where a string's number is wanted";
     }
     options.follow = id;
-  } else if (arg == "--notes" || arg == "--report") {
+  } else if (arg == "--notes" || arg == "--members" || arg == "--report") {
     if (options.lessons.empty()) {
       return std::string(arg) + " before any --lesson";
     }
-    (arg == "--notes" ? options.lessons.back().notes : options.lessons.back().report) = value;
+    LessonFiles& files = options.lessons.back();
+    (arg == "--notes" ? files.notes : arg == "--members" ? files.members : files.report) = value;
   } else {
     known = false;
   }
@@ -415,6 +418,7 @@ bool bookWritten(const Options& options, std::FILE* err) {
     std::string trace;
     if (!fileText(files.source, lesson.parts.source, err) || !fileText(files.trace, trace, err) ||
         (files.notes != nullptr && !fileText(files.notes, lesson.parts.notes, err)) ||
+        (files.members != nullptr && !fileText(files.members, lesson.parts.members, err)) ||
         (files.report != nullptr && !fileText(files.report, lesson.parts.report, err))) {
       return false;
     }

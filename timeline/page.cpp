@@ -140,7 +140,8 @@ void navigation(Xml& html, const PageParts& parts) {
   html.close().text("\n");
 }
 
-// The reading: the explanation of the run, and what valgrind reports.
+// The reading: the explanation of the run, the table of the program's
+// classes that it may speak of, and what valgrind reports.
 void reading(Xml& html, const PageParts& parts, const std::string& title) {
   html.open("div").attribute("class", "reading").text("\n");
   navigation(html, parts);
@@ -149,6 +150,17 @@ void reading(Xml& html, const PageParts& parts, const std::string& title) {
   html.open("h2").text("What it shows").close().text("\n");
   notes(html, parts.notes);
   html.close().text("\n");
+  if (!parts.members.empty()) {
+    html.open("section").attribute("id", "members").text("\n");
+    html.open("h2").text("Its classes' special members").close().text("\n");
+    html.open("p");
+    prose(html,
+          "The six of each class of the program, as the compiler has them "
+          "(`counted-string-members`).");
+    html.close().text("\n");
+    html.open("pre").text(cleaned(parts.members, true)).close().text("\n");
+    html.close().text("\n");
+  }
   if (!parts.report.empty()) {
     html.open("section").attribute("id", "report").text("\n");
     html.open("h2").text("What valgrind reports").close().text("\n");

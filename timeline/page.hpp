@@ -15,13 +15,15 @@ namespace timeline {
 
 // What a page of a lesson book holds besides its run: the lesson's title,
 // its program's source and its file's name, the transcript whose prose
-// explains the run, what a checker (valgrind) reported of it, and links to
-// the book's other pages ("" where there is none).
+// explains the run, the table of its classes' special members
+// (counted-string-members' text), what a checker (valgrind) reported of it,
+// and links to the book's other pages ("" where there is none).
 struct PageParts {
   std::string title;
   std::string source;
   std::string sourceName;  // its file's name, which the trace's places name
   std::string notes;
+  std::string members;
   std::string report;
   std::string previous;
   std::string next;
@@ -29,7 +31,8 @@ struct PageParts {
 };
 
 // A page of a lesson book: the lesson's title and the links to the book's
-// other pages; the explanation, beside the run; the program's source, its
+// other pages; the explanation, beside the run, and the table of the
+// program's classes' special members, where it has one; the program's source, its
 // lines numbered; the trace as UTF-8 text, each Chinese trace line read out
 // in English beside it (an English one is shown once); what a checker
 // reported; and the run's SVG picture, or a note where the run built no

@@ -184,6 +184,7 @@ Anything else on its command line is refused.
   Book options:
     --lesson SOURCE TRACE    a lesson: its program's SOURCE file, and the TRACE of its run
     --notes FILE     the transcript whose prose explains the run of the lesson before it
+    --members FILE   counted-string-members' table of that lesson's classes (none if empty)
     --report FILE    what a checker, such as valgrind, reported of that run
     --left-out LESSON WHY    a lesson the build left out, and why
   [2]

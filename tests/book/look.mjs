@@ -9,7 +9,8 @@
 // entry with what it teaches. For each page: its title, the index's; its
 // parts, its links to the pages before and after it in the index, stepping
 // through its run with the arrow keys and by clicking (the line, its source
-// line and its mark lit together), no script error; and its timeline, alone
+// line and its mark lit together), no script error; the table of its
+// classes, where it has one, in sight once scrolled to; and its timeline, alone
 // in a 1400 x 900 window: whole without scrolling, no two texts over each
 // other, none cut short with an ellipsis, none under 12 pixels high; and
 // its presenter's view, at 1400 x 900: remembered, its text 24 px or more,
@@ -159,6 +160,34 @@ for (let k = 0; k < listed.length; ++k) {
   if (lesson === 'dangling') {
     const report = await page.$eval('#report', e => e.textContent).catch(() => '');
     if (!report.includes('Invalid read')) say(lesson, "its page holds no valgrind's Invalid read");
+  }
+  // The table of its program's classes, where it has one: under its
+  // heading, a class's line first, each line kept whole in its columns (the
+  // block scrolls), and in sight in the reading once scrolled to, as a
+  // reader scrolls the reading to it.
+  if (await page.$('section#members')) {
+    const table = await page.$eval('section#members', section => {
+      const pre = section.querySelector('pre');
+      if (!pre) return null;
+      section.scrollIntoView({ block: 'start' });
+      const r = pre.getBoundingClientRect();
+      const box = section.closest('.reading').getBoundingClientRect();
+      return {
+        heading: section.querySelector('h2')?.textContent ?? '',
+        first: pre.textContent.split('\n')[0],
+        wraps: getComputedStyle(pre).whiteSpace !== 'pre',
+        seen: r.width > 0 && r.height > 0 && r.top >= Math.max(0, box.top) &&
+          r.top < Math.min(innerHeight, box.bottom) && r.left >= box.left && r.left < Math.min(innerWidth, box.right),
+      };
+    });
+    if (!table) {
+      say(lesson, 'its table of classes holds no table');
+    } else {
+      if (!table.heading) say(lesson, 'its table of classes has no heading');
+      if (!/^(class|struct|union) .+ \(line [0-9]+\)$/.test(table.first)) say(lesson, `its table of classes begins with no class: "${table.first}"`);
+      if (table.wraps) say(lesson, 'its table of classes wraps its lines, out of their columns');
+      if (!table.seen) say(lesson, 'its table of classes is out of sight, scrolled to');
+    }
   }
 
   // Its timeline, alone in the window.

@@ -34,6 +34,22 @@ with the Chinese ones), and no advice for GBK lines.
   $ echo "$check"
   cmake --workflow --preset check
 
+Where this build has counted-string-members (on this transcript's PATH),
+the README of an exercise whose starting program defines a class shows the
+table of its classes, the tool's own, and the command that shows those of
+the student's program, which runs as it says: here rule_of_five's. Where
+the starting program has no class, as reserve's, and in every handout of a
+build without the tool, the README says nothing of it.
+
+  $ grep -c counted-string-members README.md
+  0
+  [1]
+  $ cmake -D EXERCISE=rule_of_five -D OUT=../from-build -P "$BUILD_DIR/exercises/handouts.cmake" > /dev/null
+  $ cd ../from-build/rule_of_five
+  $ sed -n '/^```text$/,/^```$/p' README.md | sed '1d;$d' > ../table
+  $ if command -v counted-string-members > /dev/null; then counted-string-members rule_of_five.cpp | cmp -s - ../table && grep -q '^`counted-string-members rule_of_five.cpp` in this folder' README.md || echo "no table of its class"; elif grep -q counted-string-members README.md; then echo "a table without counted-string-members"; fi
+  $ cd ../../my-reserve
+
 Before the work is done, the check fails, and the lines that count each
 operation show what runs too often: here, in `reserve`, the twelve copy
 constructions of a growing vector, where the target has five, each with 2
@@ -110,6 +126,7 @@ in the same way.
   $ cmake -D OUT=installed -P "$DATA_DIR/counted_string/exercises/handouts.cmake" > made.log
   $ ls installed > made
   $ (cd "$SOURCE_DIR/exercises" && ls -d */*.t) | sed 's|/.*||' | diff - made
+  $ cmp installed/rule_of_five/README.md from-build/rule_of_five/README.md
   $ mv installed/reserve their-reserve
   $ cd their-reserve
   $ CMAKE_PREFIX_PATH="$PREFIX" sh -c "$check" > check.log 2>&1

@@ -71,12 +71,14 @@ std::string readFile(const std::string& name) {
 }
 
 // A book's files: a lecture of one step, a lesson's source, its trace, its
-// transcript and its checker's report; and the book's folder.
+// transcript, the table of its classes and its checker's report; and the
+// book's folder.
 struct Book {
   std::string lecture;
   std::string source;
   std::string trace;
   std::string notes;
+  std::string members;
   std::string report;
   std::string folder;
 };
@@ -86,14 +88,16 @@ struct Book {
 Book bookFiles(const std::string& run = "构造函数 #1\n") {
   const std::string root = ::testing::TempDir() + "timeline-book-" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  Book book{root + "/lecture.md", root + "/lesson.cpp",    root + "/lesson.trace",
-            root + "/lesson.t",   root + "/lesson.report", root + "/book"};
+  Book book{root + "/lecture.md", root + "/lesson.cpp",     root + "/lesson.trace",
+            root + "/lesson.t",   root + "/lesson.members", root + "/lesson.report",
+            root + "/book"};
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(book.folder);
   writeFile(book.lecture, "| 7 | [`lesson`](../lessons/lesson.cpp) | | all |\n");
   writeFile(book.source, "int main() {}\n");
   writeFile(book.trace, run);
   writeFile(book.notes, "It explains.\n\n  $ lesson\n");
+  writeFile(book.members, "class A<int> (line 1)\n");
   writeFile(book.report, "==1== all is well\n");
   return book;
 }
@@ -246,16 +250,18 @@ TEST(TimelineCommand, FailsWhereItCannotReadOrWrite) {
 
 TEST(TimelineCommand, WritesABookOfItsLessons) {
   const Book book = bookFiles();
-  const Ran ran = run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson",
-                       book.source.c_str(), book.trace.c_str(), "--notes", book.notes.c_str(),
-                       "--report", book.report.c_str(), "--left-out", "other", "the reason"},
-                      "");
+  const Ran ran =
+      run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson", book.source.c_str(),
+           book.trace.c_str(), "--notes", book.notes.c_str(), "--members", book.members.c_str(),
+           "--report", book.report.c_str(), "--left-out", "other", "the reason"},
+          "");
   EXPECT_EQ(ran.status, 0) << ran.err;
   EXPECT_EQ(ran.out, "");
   EXPECT_EQ(ran.err, "");
   const std::string page = readFile(book.folder + "/lesson.html");
   EXPECT_NE(page.find("<h1>Step 7: lesson</h1>"), std::string::npos) << page;
   EXPECT_NE(page.find("<p>It explains.</p>"), std::string::npos);
+  EXPECT_NE(page.find("<pre>class A&lt;int&gt; (line 1)\n</pre>"), std::string::npos);
   EXPECT_NE(page.find("<pre>==1== all is well\n</pre>"), std::string::npos);
   EXPECT_NE(page.find(">int main() {}</span>"), std::string::npos);
   EXPECT_NE(page.find("<td>构造函数 #1</td>"), std::string::npos);
@@ -319,6 +325,7 @@ TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
        "a picture's option with --book, which draws each run whole"},
       {{"--book", "lecture.md", "book", "--notes", "a.t", "--lesson", "a.cpp", "a.trace"},
        "--notes before any --lesson"},
+      {{"--book", "lecture.md", "book", "--members", "a.members"}, "--members before any --lesson"},
       {{"--lines", "0-3"}, "--lines with '0-3', where FROM-TO is wanted, lines counted from 1"},
       {{"--lines", "5-3"}, "--lines with '5-3', whose FROM is after its TO"},
       {{"--lines", "3"}, "--lines with '3', where FROM-TO is wanted, lines counted from 1"},

@@ -115,6 +115,33 @@ TEST(TimelinePage, ShowsTheTranscriptsProseAndWhatACheckerReported) {
   EXPECT_EQ(page("").find("id=\"report\""), std::string::npos);
 }
 
+// The table of the program's classes, as counted-string-members writes it,
+// escaped, in the reading between the explanation and the checker's report;
+// an empty one, which the tool writes for a program without a class, is
+// no table.
+TEST(TimelinePage, ShowsTheTableOfItsClassesWhereItHasOne) {
+  timeline::PageParts parts;
+  parts.notes = "Its table says so.\n";
+  parts.members =
+      "struct Named<counted::String> (line 17)\r\n"
+      "    implicitly deleted: member `a` (line 3), of type `const A&`, cannot be assigned\n";
+  parts.report = "==1== all is well\n";
+  const std::string html = page("", parts);
+  const std::size_t at =
+      html.find("<section id=\"members\">\n<h2>Its classes' special members</h2>");
+  ASSERT_NE(at, std::string::npos) << html;
+  EXPECT_NE(html.find("<pre>struct Named&lt;counted::String&gt; (line 17)\n    implicitly deleted: "
+                      "member `a` (line 3), of type `const A&amp;`, cannot be assigned\n</pre>",
+                      at),
+            std::string::npos)
+      << html;
+  EXPECT_LT(html.find("id=\"notes\""), at);
+  EXPECT_LT(at, html.find("id=\"report\""));
+  EXPECT_LT(html.find("id=\"report\""), html.find("class=\"stage\""));
+  parts.members.clear();
+  EXPECT_EQ(page("", parts).find("id=\"members\""), std::string::npos);
+}
+
 TEST(TimelinePage, LinksTheBooksOtherPages) {
   timeline::PageParts parts;
   parts.previous = "a.html";
