@@ -161,66 +161,75 @@ std::size_t svgBytes(const Event& event) {
 }
 
 // What the estimate of a picture knows of its run: the strings that start
-// and end at each event, and, as text, the columns of its lines.
+// and end at each event, and the columns of the widest number among those
+// that start there.
 struct Shape {
   std::vector<std::size_t> starts;
   std::vector<std::size_t> ends;
-  std::size_t columns = 0;
+  std::vector<std::size_t> laneWidths;
 };
 
-Shape shapeOf(const Run& run, bool text) {
-  Shape shape{std::vector<std::size_t>(run.events.size() + 1, 0),
-              std::vector<std::size_t>(run.events.size() + 1, 0), 0};
-  std::size_t lanes = 0;
-  if (text) {
-    lanesOf(run, lanes);
-  }
-  std::size_t laneWidth = 4;
+Shape shapeOf(const Run& run) {
+  const std::size_t slots = run.events.size() + 1;
+  Shape shape{std::vector<std::size_t>(slots, 0), std::vector<std::size_t>(slots, 0),
+              std::vector<std::size_t>(slots, 0)};
   for (const Row& row : run.rows) {
-    laneWidth = std::max(laneWidth, std::to_string(row.id).size() + 2);
     ++shape.starts[row.start];
+    shape.laneWidths[row.start] =
+        std::max(shape.laneWidths[row.start], std::to_string(row.id).size() + 2);
     if (row.end) {
       ++shape.ends[*row.end];
     }
   }
-  shape.columns = 4 + lanes * laneWidth + 1;
   return shape;
 }
 
 }  // namespace
 
 std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::size_t& whole) {
-  const Shape shape = shapeOf(run, text);
+  const Shape shape = shapeOf(run);
   // A line of the text picture: a byte a column, but 3 for each lane of a
   // string alive (│) and, on an arrow's or a swap's line, for every column
   // (─); and its note. A row of the SVG's at most so many bytes, and each
   // of its events as svgBytes says.
   constexpr std::size_t kSvgRow = 400;
   constexpr std::size_t kNote = std::size_t{4} * 100;  // 100 columns of at most 4 bytes each
+  // The lanes of the first events are theirs alone: as many as their strings
+  // alive at once, as wide as their largest number needs (lanesOf). So the
+  // text of the first k events takes `perColumn` bytes for each column of
+  // their lanes and `fixed` more, both summed over their lines, from the
+  // picture's three lines besides theirs (the strings named at the top, the
+  // cut, those alive at the end), each at most 3 bytes a column.
   std::size_t fit = run.events.size();
   std::size_t alive = 0;
-  const std::size_t head = text ? 1600U : 8000U;  // the legend, and the picture's head and foot
-  std::size_t total = head;
+  std::size_t lanes = 0;
+  std::size_t laneWidth = 4;
+  std::size_t perColumn = text ? 3 * 3 : 0;
+  std::size_t fixed = text ? 1600U : 8000U;  // the legend, and the picture's head and foot
+  const auto columns = [&] { return 4 + lanes * laneWidth + 1; };
+  std::size_t total = fixed + perColumn * columns();
   for (std::size_t k = 0; k < run.events.size(); ++k) {
     const Event& event = run.events[k];
     alive += shape.starts[k];
+    lanes = std::max(lanes, alive);
+    laneWidth = std::max(laneWidth, shape.laneWidths[k]);
     const std::size_t texts = textBytes(event);
     const std::size_t place = event.place ? event.place->file.size() + 24 : 0;
-    std::size_t cost = 0;
     if (text) {
       const bool across = std::holds_alternative<FromSource>(event.what) ||
                           std::holds_alternative<Swap>(event.what);
-      const std::size_t line = shape.columns + 2 * alive + 12;  // and its marks, ● ▶
+      const std::size_t line = 2 * alive + 12;  // and the columns; its marks, ● ▶
       // Its own line, one naming the strings it builds, and one counting
       // String lines.
-      cost = (across ? 3 * shape.columns : line) + (shape.starts[k] != 0 ? line : 0) +
-             (std::holds_alternative<StringOp>(event.what) ? line : 0) + std::min(texts, kNote) +
-             place;
+      const std::size_t lines = (shape.starts[k] != 0 ? 1U : 0U) +
+                                (std::holds_alternative<StringOp>(event.what) ? 1U : 0U);
+      perColumn += (across ? 3U : 1U) + lines;
+      fixed += (across ? 0 : line) + lines * line + std::min(texts, kNote) + place;
     } else {
-      cost = svgBytes(event) + shape.starts[k] * kSvgRow + texts + 2 * place;
+      fixed += svgBytes(event) + shape.starts[k] * kSvgRow + texts + 2 * place;
     }
+    total = fixed + perColumn * columns();
     alive -= shape.ends[k];
-    total += cost;
     if (total > bytes && fit == run.events.size()) {
       fit = k;
     }

@@ -29,7 +29,8 @@ inline constexpr std::size_t kPictureBytes = std::size_t{256} << 20;
 // holds in at most `bytes` bytes: all of them where it all fits. `whole`:
 // the bytes of the whole picture. Estimated before drawing, in time in
 // proportion to the run, from its events, their texts, its strings and, as
-// text, the lanes of those alive at once; never less than the picture.
+// text, the lanes of those alive at once in the events drawn; never less
+// than the picture.
 std::size_t eventsThatFit(const Run& run, bool text, std::size_t bytes, std::size_t& whole);
 
 // What makes `run` too large for its picture, as text or as SVG, as "N

@@ -452,6 +452,29 @@ TEST(TimelineBounds, APicturesSizeIsKnownBeforeItIsDrawn) {
   }
 }
 
+// The part of a run that fits is priced at its own lanes, not the whole
+// run's: a narrow start holds all its lines in a limit that a line as wide
+// as the strings alive later would fill many times over.
+TEST(TimelineBounds, ThePartThatFitsIsPricedAtItsOwnLanes) {
+  std::string trace;
+  for (int id = 1; id <= 200; ++id) {
+    trace += "构造函数 #" + std::to_string(id) + "\n析构函数 #" + std::to_string(id) + "\n";
+  }
+  for (int id = 1001; id <= 1600; ++id) {
+    trace += "构造函数 #" + std::to_string(id) + "\n";
+  }
+  const timeline::Run run = timeline::read(trace);
+  const std::size_t narrow = 400;  // the events of the strings that end
+  const std::size_t limit = std::size_t{64} << 10;
+  ASSERT_LT(timeline::textPictureOf(timeline::firstEvents(run, narrow)).size() * 4, limit);
+  std::size_t whole = 0;
+  const std::size_t fit = timeline::eventsThatFit(run, true, limit, whole);
+  EXPECT_GE(fit, narrow);
+  ASSERT_LT(fit, run.events.size());
+  EXPECT_LE(timeline::textPictureOf(timeline::firstEvents(run, fit)).size(), limit);
+  EXPECT_GE(whole, timeline::textPictureOf(run).size());
+}
+
 // The first events of a run: its strings that end later are alive at the
 // end of the part, and those built later are not in it.
 TEST(TimelineBounds, TheFirstEventsAreAPartOfTheRun) {
