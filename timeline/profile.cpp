@@ -131,8 +131,11 @@ Counted statementOf(const Place& place) {
           Place{place.file, place.line, std::nullopt}};
 }
 
-void Profiler::line(std::string_view text) {
+void Profiler::line(std::size_t number, std::string_view text) {
   const Heard heard = hear(text);
+  if (!heard.refused.empty()) {
+    throw Unplaceable(number, std::string(heard.refused));
+  }
   if (heard.output.substr(0, 3) == "-- ") {
     statement(std::string(heard.output.substr(3)));
   }

@@ -74,8 +74,9 @@ class Profiler {
   // Keeps the strings built at each row (ProfileRow::built).
   explicit Profiler(bool keepBuilt = false) : keepBuilt_(keepBuilt) {}
 
-  // One line of a trace, without its line end, heard by the trace format.
-  void line(std::string_view text);
+  // The line `number` of a trace, without its line end, heard by the trace
+  // format. Throws Unplaceable where the trace format refuses it.
+  void line(std::size_t number, std::string_view text);
 
   // A lesson's statement, without its `-- `, from which on lines count.
   void statement(const std::string& text);

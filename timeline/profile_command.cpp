@@ -117,7 +117,7 @@ Profile profileOfFile(std::FILE* file, bool& cut) {
     while (!text.empty() && text.back() == '\r') {
       text.remove_suffix(1);
     }
-    profiler.line(text);
+    profiler.line(number, text);
   };
   std::size_t got = 0;
   while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {

@@ -36,8 +36,8 @@ std::string orPartial(const std::string& why) {
 
 void Reader::line(std::size_t number, std::string_view text) {
   const Heard heard = hear(text);
-  if (heard.tooLarge) {
-    throw Unplaceable(number, "its number is larger than any string's");
+  if (!heard.refused.empty()) {
+    throw Unplaceable(number, std::string(heard.refused));
   }
   const std::string output(heard.output);
   if (output.compare(0, 3, "-- ") == 0) {

@@ -131,10 +131,11 @@ class Unplaceable : public std::runtime_error {
 // LF) or, where none ends in LF, CR alone. The reads of a copy's source that
 // directly follow the copy are the copy's characters, counted with it.
 // Throws Unplaceable for an operation on a string that no line built or that
-// has ended, a string built twice, a number that no string can have, and a
-// last line cut short, without its line end (but in a part of a trace,
-// where the first two and the last are read as such), and for a trace that
-// is no text it can read (UTF-16, a NUL byte).
+// has ended, a string built twice, a number that no string can have or a
+// line of code that no file can have (hear() refuses them), and a last line
+// cut short, without its line end (but in a part of a trace, where the
+// first two and the last are read as such), and for a trace that is no text
+// it can read (UTF-16, a NUL byte).
 Run read(std::string_view trace, const Reading& reading = Reading());
 
 // A visitor of an event's kinds made of lambdas, one for each kind it takes.

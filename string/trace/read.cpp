@@ -13,6 +13,11 @@ bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// Why a line that ends in a trace line cannot be read.
+constexpr std::string_view kNumberTooLarge = "its number is larger than any string's";
+constexpr std::string_view kLineTooLarge =
+    "the line of code it names has a number larger than any line's";
+
 // `set`'s mark between two numbers without its " #": " ←" or " <-".
 std::string_view fromWithoutNumber(const WordSet& set) {
   return set.from.substr(0, set.from.size() - kNumber.size());
@@ -104,7 +109,7 @@ Heard hearWords(std::string_view line) {
     std::string_view rest = line;
     bool tooLarge = false;
     if (auto said = movableLine(rest, set, tooLarge)) {
-      return {rest, said, tooLarge};
+      return {rest, said, tooLarge ? kNumberTooLarge : std::string_view()};
     }
     if (const auto op = takeWords(rest, set, stringOp)) {
       Said said;
@@ -117,40 +122,43 @@ Heard hearWords(std::string_view line) {
 }
 
 // FILE:LINE, LINE a whole number above 0; FILE may be empty where
-// `fileMayBeEmpty`.
-std::optional<SourceLine> fileAndLine(std::string_view text, bool fileMayBeEmpty) {
+// `fileMayBeEmpty`. A LINE too large for any line's number sets `tooLarge`
+// (and is 0).
+std::optional<SourceLine> fileAndLine(std::string_view text, bool fileMayBeEmpty, bool& tooLarge) {
   const std::size_t colon = text.rfind(':');
   if (colon == std::string_view::npos || (colon == 0 && !fileMayBeEmpty)) {
     return std::nullopt;
   }
   const std::string_view digits = text.substr(colon + 1);
   std::size_t number = 0;
-  if (digits.empty() ||
-      std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr !=
-          digits.data() + digits.size() ||
-      number == 0) {
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || end != digits.data() + digits.size() ||
+      (number == 0 && error == std::errc())) {
     return std::nullopt;
   }
+  tooLarge = tooLarge || error != std::errc();
   return SourceLine{std::string(text.substr(0, colon)), number};
 }
 
 // The place that `where`, the text after " @ ", names: FILE:LINE, or
 // FILE:LINE from :N (or from OTHER:N). A file's name may hold " from "
 // itself: the text is read as a statement's only where both its parts are
-// places.
-std::optional<Place> placeOf(std::string_view where) {
+// places. A line's number too large for any line's sets `tooLarge`.
+std::optional<Place> placeOf(std::string_view where, bool& tooLarge) {
   const std::size_t from = where.rfind(kFrom);
   if (from != std::string_view::npos) {
-    const auto member = fileAndLine(where.substr(0, from), false);
-    auto statement = fileAndLine(where.substr(from + kFrom.size()), true);
+    bool large = false;
+    const auto member = fileAndLine(where.substr(0, from), false, large);
+    auto statement = fileAndLine(where.substr(from + kFrom.size()), true, large);
     if (member && statement) {
       if (statement->file.empty()) {
         statement->file = member->file;
       }
+      tooLarge = large;
       return Place{member->file, member->line, std::move(statement)};
     }
   }
-  if (const auto plain = fileAndLine(where, false)) {
+  if (const auto plain = fileAndLine(where, false, tooLarge)) {
     return Place{plain->file, plain->line, std::nullopt};
   }
   return std::nullopt;
@@ -160,13 +168,19 @@ std::optional<Place> placeOf(std::string_view where) {
 
 Heard hear(std::string_view line) {
   // " @ FILE:LINE" ends a trace line that names its place; on any other line
-  // it is the program's own text.
+  // it is the program's own text. A place numbered beyond any line refuses
+  // the trace line.
   const std::size_t at = line.rfind(kAt);
   if (at != std::string_view::npos) {
-    if (auto place = placeOf(line.substr(at + kAt.size()))) {
+    bool tooLarge = false;
+    if (auto place = placeOf(line.substr(at + kAt.size()), tooLarge)) {
       Heard heard = hearWords(line.substr(0, at));
       if (heard.said) {
-        heard.said->place = std::move(place);
+        if (!tooLarge) {
+          heard.said->place = std::move(place);
+        } else if (heard.refused.empty()) {
+          heard.refused = kLineTooLarge;
+        }
         return heard;
       }
     }

@@ -184,12 +184,13 @@ struct Said {
 };
 
 // A line of a trace: the program's own text, and the trace line that ends
-// it, if one does. `tooLarge`: it ends in a trace line whose number no
-// string can have.
+// it, if one does. `refused`: why no reader can take it, where it ends in a
+// trace line whose number no string can have, or that names a line of code
+// whose number no line can have (the place is then left out); else empty.
 struct Heard {
   std::string_view output;
   std::optional<Said> said;
-  bool tooLarge = false;
+  std::string_view refused{};
 };
 
 // Hears `line` (without its line end) in whichever set's words it ends, the

@@ -20,8 +20,9 @@ using timeline::Profiler;
 Profile profileOfLines(const std::string& trace) {
   Profiler profiler;
   std::size_t at = 0;
+  std::size_t number = 0;
   for (std::size_t end = trace.find('\n'); end != std::string::npos; end = trace.find('\n', at)) {
-    profiler.line(std::string_view(trace).substr(at, end - at));
+    profiler.line(++number, std::string_view(trace).substr(at, end - at));
     at = end + 1;
   }
   return profiler.done();
@@ -113,8 +114,8 @@ TEST(TimelineProfile, APlaceCountsUnderItsStatement) {
   EXPECT_EQ(own.statement.line, 12U);
   EXPECT_FALSE(own.member.has_value());
   // A special member's line counts under the statement that called it.
-  const timeline::Counted member = timeline::statementOf(
-      timeline::Place{"a.hpp", 21, counted::trace::SourceLine{"a.cpp", 47}});
+  const timeline::Counted member =
+      timeline::statementOf(timeline::Place{"a.hpp", 21, counted::trace::SourceLine{"a.cpp", 47}});
   EXPECT_EQ(member.statement.file, "a.cpp");
   EXPECT_EQ(member.statement.line, 47U);
   ASSERT_TRUE(member.member.has_value());
@@ -252,6 +253,15 @@ TEST(TimelineProfile, TheCommandSaysWhatItRefuses) {
       {{}, "hello\n", 0, "no trace line found"},
       {{}, "构造函数 #1\n", 0, "the trace names no line of code, so this counts by statement"},
       {{}, "构造函数 #1 @ a.cpp:1\n构造函数 #2", 0, "its last line is cut short"},
+      {{},
+       "构造函数 #1 @ a.cpp:1\n构造函数 #18446744073709551616 @ a.cpp:1\n",
+       1,
+       "counted-string-profile: line 2: its number is larger than any string's\n"},
+      {{},
+       "构造函数 #1 @ a.cpp:1\n构造函数 #2 @ a.cpp:99999999999999999999999\n",
+       1,
+       "counted-string-profile: line 2: the line of code it names has a number larger than any "
+       "line's\n"},
   };
   for (const auto& one : cases) {
     const Profiled result = profiled(one.args, one.trace);

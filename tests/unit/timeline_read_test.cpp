@@ -159,6 +159,8 @@ TEST(TimelineRead, RefusesWhatNoPictureCanPlace) {
        "line 2: the last line is cut short: it has no line end (for a part of a trace, give "
        "--partial)"},
       {"构造函数 #18446744073709551616\n", "line 1: its number is larger than any string's"},
+      {"构造函数 #1\n析构函数 #1 @ a.cpp:99999999999999999999999\n",
+       "line 2: the line of code it names has a number larger than any line's"},
   };
   for (const auto& c : cases) {
     try {

@@ -132,3 +132,37 @@ TEST(TracePlaces, HearsTheMembersLineAndItsStatement) {
     EXPECT_EQ(counted::trace::say(*heard.said, Words::kEnglish), line);
   }
 }
+
+// A trace line whose string's number or line of code's number no string or
+// line can have is refused, for every reader alike (and a place no line
+// can have is left out); the same numbers in the program's own text are its
+// text.
+TEST(TracePlaces, RefusesNumbersTooLargeForAnyStringOrLine) {
+  const std::string_view number = "its number is larger than any string's";
+  const std::string_view line = "the line of code it names has a number larger than any line's";
+  const struct {
+    std::string_view text;
+    bool said;                 // it ends in a trace line
+    std::string_view refused;  // "": read
+  } cases[] = {
+      {"text constructor #18446744073709551615 @ a.cpp:1", true, ""},
+      {"text constructor #18446744073709551616 @ a.cpp:1", true, number},
+      {"copy constructor #2 <- #18446744073709551616", true, number},
+      {"text constructor #1 @ a.cpp:18446744073709551615", true, ""},
+      {"text constructor #1 @ a.cpp:99999999999999999999999", true, line},
+      {"text constructor @ a.cpp:99999999999999999999999", true, line},
+      {"text constructor #1 @ a.cpp:3 from :18446744073709551616", true, line},
+      {"text constructor #1 @ a.cpp:18446744073709551616 from b.cpp:3", true, line},
+      {"seat #18446744073709551616", false, ""},
+      {"seen @ a.cpp:99999999999999999999999", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const counted::trace::Heard heard = counted::trace::hear(c.text);
+    EXPECT_EQ(heard.refused, c.refused);
+    ASSERT_EQ(heard.said.has_value(), c.said);
+    if (c.refused == line) {
+      EXPECT_FALSE(heard.said->place);
+    }
+  }
+}
