@@ -425,6 +425,9 @@ bool bookWritten(const Options& options, std::FILE* err) {
     Reading reading;
     reading.lines = true;
     try {
+      if (trace.empty()) {  // every lesson writes its statements at least
+        throw std::runtime_error("the trace of the lesson " + lesson.name + " is empty");
+      }
       lesson.run = read(trace, reading);
     } catch (const std::exception& failure) {
       say(err, std::string(files.trace) + ": " + failure.what());

@@ -284,6 +284,20 @@ TEST(TimelineCommand, NamesATraceItCannotDrawInABook) {
   EXPECT_FALSE(std::filesystem::exists(book.folder + "/index.html"));
 }
 
+// Every lesson writes its statements, so an empty trace is a run that went
+// wrong: refused, as the picture of one is, naming the lesson.
+TEST(TimelineCommand, RefusesALessonWhoseTraceIsEmpty) {
+  const Book book = bookFiles("");
+  const Ran ran = run({"--book", book.lecture.c_str(), book.folder.c_str(), "--lesson",
+                       book.source.c_str(), book.trace.c_str()},
+                      "");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.err, "counted-string-timeline: " + book.trace +
+                         ": the trace of the lesson lesson is empty\n");
+  EXPECT_FALSE(std::filesystem::exists(book.folder + "/index.html"));
+  EXPECT_FALSE(std::filesystem::exists(book.folder + "/lesson.html"));
+}
+
 TEST(TimelineCommand, GivesItsUsageOnStandardOutputWhereverHelpStands) {
   for (const std::vector<const char*>& args :
        {std::vector<const char*>{"--help"}, std::vector<const char*>{"--bogus", "--help"}}) {
