@@ -129,7 +129,7 @@ void navigation(Xml& html, const PageParts& parts) {
   }
   const auto link = [&](const std::string& href, const char* rel, Fixed text) {
     if (!href.empty()) {
-      html.open("a").attribute("rel", rel).attribute("href", cleaned(href)).markup(text).close();
+      html.open("a").attribute("rel", rel).attribute("href", hrefOf(href)).markup(text).close();
       html.text("\n");
     }
   };
@@ -374,7 +374,7 @@ void leftOutOf(Xml& html, const std::vector<LeftOut>& leftOut) {
     const bool last = k + 1 == leftOut.size() || leftOut[k + 1].why != why;
     html.text(first ? std::string(k == 0 ? "" : " ") + "Left out of this build, as " + why + ": "
                     : ", ");
-    html.open("span").text(leftOut[k].lesson).close().text(last ? "." : "");
+    html.open("span").text(cleaned(leftOut[k].lesson)).close().text(last ? "." : "");
   }
   html.close().text("\n");
 }
@@ -413,7 +413,8 @@ std::vector<BookFile> bookOf(const std::vector<Step>& lecture, const std::vector
     parts.next = k + 1 < order.size() ? order[k + 1].first->name + ".html" : "";
     parts.index = "index.html";
     book.push_back({lesson->name + ".html", pageOf(lesson->run, parts, sources)});
-    entries.open("li").open("a").attribute("href", lesson->name + ".html").text(parts.title);
+    entries.open("li").open("a").attribute("href", hrefOf(lesson->name + ".html"));
+    entries.text(cleaned(parts.title));
     entries.close().text(": ");
     teaching(entries, step != nullptr ? step->teaches : "");
     entries.close().text("\n");

@@ -16,6 +16,12 @@ namespace timeline {
 // values take it.
 std::string escaped(std::string_view text);
 
+// `path`, a file's name relative to the page, as a link's href takes it:
+// each byte but A-Z, a-z, 0-9, '-', '.', '_', '~' and '/' as %XX, so that a
+// name of any bytes ('#', '?', '%', a space, a byte that is no UTF-8) links
+// to its file.
+std::string hrefOf(std::string_view path);
+
 // Text that the program holds as it was compiled: a string literal, or an
 // array that holds one (a file embedded at build time). It names an element
 // or an attribute, or is markup written as it is; a value read or made at

@@ -297,6 +297,36 @@ TEST(TimelineBook, IndexesItsPagesWithWhatEachTeachesAndWhatItLeftOut) {
   EXPECT_EQ(timeline::bookOf({}, {}, {}).back().text.find("left-out"), std::string::npos);
 }
 
+// A lesson's name is the name of its page's file, as the command line gave
+// its bytes: each link to the page percent-encodes those that are not plain
+// in a URL (a byte that is no UTF-8, '#', '?', '%', a space), so that it
+// opens that file, and the page's name as text is UTF-8, as the index
+// declares.
+TEST(TimelineBook, LinksAPageOfAnyNameToItsFile) {
+  timeline::Reading reading;
+  reading.lines = true;
+  std::vector<timeline::Lesson> lessons;
+  for (const char* name : {"m\xFF", "a#b?c", "50% d", "plain-name_1.x~"}) {
+    timeline::Lesson& lesson = lessons.emplace_back();
+    lesson.name = name;
+    lesson.run = timeline::read("构造函数 #1\n", reading);
+  }
+  const std::vector<timeline::BookFile> book =
+      timeline::bookOf({}, lessons, {{"n\xFE", "valgrind was not found"}});
+  ASSERT_EQ(book.size(), 5U);
+  EXPECT_EQ(book[0].name, "m\xFF.html");
+  const std::string& index = book.back().text;
+  for (const char* href : {"href=\"m%FF.html\"", "href=\"a%23b%3Fc.html\"",
+                           "href=\"50%25%20d.html\"", "href=\"plain-name_1.x~.html\""}) {
+    EXPECT_NE(index.find(href), std::string::npos) << href << "\n" << index;
+  }
+  EXPECT_NE(book[1].text.find("<a rel=\"prev\" href=\"m%FF.html\">"), std::string::npos);
+  EXPECT_NE(book[1].text.find("<a rel=\"next\" href=\"50%25%20d.html\">"), std::string::npos);
+  for (const timeline::BookFile& file : book) {
+    EXPECT_EQ(timeline::cleaned(file.text, true), file.text) << file.name;
+  }
+}
+
 }  // namespace
 
 namespace {
