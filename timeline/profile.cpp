@@ -1,6 +1,7 @@
 #include "profile.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <stdexcept>
 #include <tuple>
@@ -70,14 +71,29 @@ std::string csvField(const std::string& text) {
   return out + '"';
 }
 
-std::string jsonString(const std::string& raw) {
+// `raw`, a file's name or a statement (`what`), as a JSON string of the
+// same characters: '"', '\\' and C0's control characters escaped, all else
+// as it is. Throws std::runtime_error where it is no UTF-8, which no JSON
+// string holds.
+std::string jsonString(const std::string& raw, const char* what) {
+  if (!isUtf8(raw)) {
+    throw std::runtime_error(std::string("the trace names ") + what + ", " +
+                             fitted(cleaned(raw), 100) +
+                             ", that is no UTF-8, which JSON cannot hold as it is: --csv writes "
+                             "its bytes as they are");
+  }
   std::string out = "\"";
-  for (const char c : cleaned(raw)) {
+  for (const char c : raw) {
+    const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
     } else if (c == '\t') {
       out += "\\t";
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(byte));
+      out += escape;
     } else {
       out += c;
     }
@@ -367,9 +383,9 @@ std::string profileJson(const Profile& profile) {
     const ProfileRow& row = profile.rows[r];
     out += r == 0 ? "\n" : ",\n";
     if (!profile.byPlace) {
-      out += "{\"statement\": " + jsonString(row.statement);
+      out += "{\"statement\": " + jsonString(row.statement, "a statement");
     } else if (row.place) {
-      out += "{\"file\": " + jsonString(row.place->file) +
+      out += "{\"file\": " + jsonString(row.place->file, "a file") +
              ", \"line\": " + std::to_string(row.place->line);
     } else {
       out += R"({"file": null, "line": null)";
@@ -380,8 +396,8 @@ std::string profileJson(const Profile& profile) {
     if (!row.members.empty()) {
       std::string members;
       for (const auto& [file, line] : row.members) {
-        members += (members.empty() ? "" : ", ") + std::string("{\"file\": ") + jsonString(file) +
-                   ", \"line\": " + std::to_string(line) + "}";
+        members += (members.empty() ? "" : ", ") + std::string("{\"file\": ") +
+                   jsonString(file, "a file") + ", \"line\": " + std::to_string(line) + "}";
       }
       out += ", \"members\": [" + members + "]";
     }

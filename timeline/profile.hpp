@@ -112,7 +112,8 @@ Profile difference(const Profile& before, const Profile& after);
 
 // `profile` as a table of text, each row's line of code beside it where
 // `sources` finds it, with signed numbers where `signedCounts`; as CSV; or
-// as JSON.
+// as JSON, which throws std::runtime_error where a file's name or a
+// statement is no UTF-8.
 std::string profileText(const Profile& profile, const Sources& sources, bool signedCounts);
 std::string profileCsv(const Profile& profile);
 std::string profileJson(const Profile& profile);

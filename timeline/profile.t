@@ -51,6 +51,21 @@ file as the trace names it:
   {"file": "main.cpp", "line": 5, "builds": 0, "copies": 2, "reads": 4, "moves": 0, "copy_assignments": 0, "move_assignments": 0, "swaps": 0, "ends": 0},
   {"file": "main.cpp", "line": 4, "builds": 1, "copies": 0, "reads": 0, "moves": 0, "copy_assignments": 0, "move_assignments": 0, "swaps": 0, "ends": 0},
 
+The JSON holds each name as the trace names it, a control character
+escaped as JSON escapes it; a name that is no UTF-8, which no JSON string
+can hold, is refused, and --csv writes its bytes as they are.
+
+  $ printf '构造函数 #1 @ a\001"b".cpp:3\n' > odd.trace
+  $ counted-string-profile --json odd.trace | $PYTHON -c 'import json, sys
+  > print(ascii(json.load(sys.stdin)["lines"][0]["file"]))'
+  'a\x01"b".cpp'
+  $ printf '构造函数 #1 @ a\377.cpp:3\n' > bytes.trace
+  $ counted-string-profile --json bytes.trace
+  counted-string-profile: the trace names a file, a\xef\xbf\xbd.cpp, that is no UTF-8, which JSON cannot hold as it is: --csv writes its bytes as they are (esc)
+  [1]
+  $ counted-string-profile --csv bytes.trace | tail -n 1 | head -c 9 | od -An -c
+     a 377   .   c   p   p   ,   3   ,
+
 --diff BEFORE AFTER prints what changed at each line, after less before,
 and only the lines that changed, in the same three forms: what a fix
 saved. Here the second copy of line 5 is gone, and its string with it:

@@ -234,9 +234,15 @@ int runProfile(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
     tell(err, "nothing changed from one trace to the other");
   }
   const Sources sources = options.folder != nullptr ? Sources(options.folder) : Sources();
-  const std::string table = options.csv    ? profileCsv(profile)
-                            : options.json ? profileJson(profile)
-                                           : profileText(profile, sources, options.diff);
+  std::string table;
+  try {
+    table = options.csv    ? profileCsv(profile)
+            : options.json ? profileJson(profile)
+                           : profileText(profile, sources, options.diff);
+  } catch (const std::exception& failure) {
+    tell(err, failure.what());
+    return EXIT_FAILURE;
+  }
   if (const std::string missing = sources.noneFound(); !missing.empty()) {
     tell(err, std::string("--source ") + options.folder +
                   " holds none of the files the trace names (" + fitted(missing, 200) +

@@ -10,8 +10,8 @@ bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 
 
 // The character at the start of UTF-8 `text` and its length in bytes, or a
 // length of 0 where it is none (a byte alone, a form too long, a surrogate,
-// beyond U+10FFFF, or U+FFFE and U+FFFF, which XML does not allow).
-std::size_t decoded(std::string_view text, char32_t& code) {
+// or beyond U+10FFFF).
+std::size_t characterAt(std::string_view text, char32_t& code) {
   const auto byte = static_cast<unsigned char>(text[0]);
   if (byte < 0x80) {
     code = byte;
@@ -33,9 +33,15 @@ std::size_t decoded(std::string_view text, char32_t& code) {
     code = (code << 6) | (static_cast<unsigned char>(text[k]) & 0x3FU);
   }
   constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = code >= kLeast[length] && code <= 0x10FFFF &&
-                     !(code >= 0xD800 && code <= 0xDFFF) && code != 0xFFFE && code != 0xFFFF;
+  const bool valid =
+      code >= kLeast[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
   return valid ? length : 0;
+}
+
+// The same, but for U+FFFE and U+FFFF, which XML does not allow.
+std::size_t decoded(std::string_view text, char32_t& code) {
+  const std::size_t length = characterAt(text, code);
+  return code != 0xFFFE && code != 0xFFFF ? length : 0;
 }
 
 // A control character, which a picture shows escaped: C0's, but a tab, DEL,
@@ -100,6 +106,17 @@ std::string cleaned(std::string_view text, bool lines) {
     i += length;
   }
   return out;
+}
+
+bool isUtf8(std::string_view text) {
+  char32_t code = 0;
+  for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+    length = characterAt(text.substr(i), code);
+    if (length == 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::size_t columnsOf(std::string_view text) {

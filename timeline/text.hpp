@@ -17,6 +17,10 @@ namespace timeline {
 // goes.
 std::string cleaned(std::string_view text, bool lines = false);
 
+// Whether `text` is UTF-8 throughout: every byte part of a character, none
+// a surrogate or beyond U+10FFFF.
+bool isUtf8(std::string_view text);
+
 // The columns that UTF-8 `text` takes on a terminal: two for each wide
 // character of East Asia (a Chinese one among them), one for any other and
 // for each byte that is no character. The one measure of the pictures: the

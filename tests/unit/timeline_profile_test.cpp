@@ -273,4 +273,48 @@ TEST(TimelineProfile, TheCommandSaysWhatItRefuses) {
   EXPECT_EQ(result.out, std::string(kHeading) + "a.cpp,1,1,0,0,0,0,0,0,0,\n");
 }
 
+// A file's name and a statement in the JSON are as the trace names them:
+// '"', '\\' and C0's control characters escaped as JSON escapes them, every
+// other character as it is. A name that is no UTF-8, which no JSON string
+// holds, is refused.
+TEST(TimelineProfile, JsonHoldsEachNameAsTheTraceNamesIt) {
+  const struct {
+    std::string name;
+    std::string json;
+  } cases[] = {
+      {"a\001b.cpp", "a\\u0001b.cpp"},
+      {"a\x1F.cpp", "a\\u001F.cpp"},
+      {"a\x1B[1m.cpp", "a\\u001B[1m.cpp"},
+      {"a\tb.cpp", "a\\tb.cpp"},
+      {"a\\b\"c.cpp", "a\\\\b\\\"c.cpp"},
+      {"a\x7F.cpp", "a\x7F.cpp"},
+      {"a\xC2\x85.cpp", "a\xC2\x85.cpp"},                // U+0085
+      {"文件\xEF\xBF\xBF.cpp", "文件\xEF\xBF\xBF.cpp"},  // U+FFFF
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    EXPECT_EQ(timeline::profileJson(profileOfLines("构造函数 #1 @ " + one.name + ":3\n")),
+              "{\"lines\": [\n{\"file\": \"" + one.json +
+                  "\", \"line\": 3, \"builds\": 1, \"copies\": 0, \"reads\": 0, \"moves\": 0, "
+                  "\"copy_assignments\": 0, \"move_assignments\": 0, \"swaps\": 0, \"ends\": "
+                  "0}\n]}\n");
+    EXPECT_EQ(timeline::profileJson(profileOfLines("-- " + one.name + "\n构造函数 #1\n")),
+              "{\"statements\": [\n{\"statement\": \"-- " + one.json +
+                  "\", \"builds\": 1, \"copies\": 0, \"reads\": 0, \"moves\": 0, "
+                  "\"copy_assignments\": 0, \"move_assignments\": 0, \"swaps\": 0, \"ends\": "
+                  "0}\n]}\n");
+  }
+  for (const char* trace : {"构造函数 #1 @ a\xFF.cpp:3\n", "-- a\xC0\xAF\n构造函数 #1\n",
+                            "构造函数 #1 @ a.cpp:3 from b\xED\xA0\x80.cpp:4\n"}) {
+    SCOPED_TRACE(trace);
+    EXPECT_THROW(timeline::profileJson(profileOfLines(trace)), std::runtime_error);
+    const Profiled refused = profiled({"--json"}, trace);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("is no UTF-8, which JSON cannot hold as it is"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(profiled({"--csv"}, trace).status, 0);
+  }
+}
+
 }  // namespace
