@@ -172,6 +172,7 @@ struct Options {
   const char* folder = nullptr;
   Reading reading;
   std::set<std::uint64_t> strings;
+  std::string stringsList;  // as --strings gave it
   std::optional<std::uint64_t> follow;
 };
 
@@ -214,6 +215,7 @@ std::string valued(std::string_view arg, const char* value, Options& options, bo
              "', where numbers and ranges are wanted, as 3,5-9, a range of at most " +
              std::to_string(kStringsInARange) + " strings";
     }
+    options.stringsList += (options.stringsList.empty() ? "" : ",") + std::string(value);
   } else if (arg == "--follow") {
     std::uint64_t id = 0;
     const std::string_view text = value;
@@ -360,7 +362,8 @@ bool pictureDrawn(const Options& options, const std::string& trace, std::FILE* o
   if (!options.strings.empty()) {
     run = only(run, options.strings);
     if (run.rows.empty()) {
-      say(err, "none of the strings that --strings names is in the trace");
+      throw std::runtime_error("--strings " + options.stringsList +
+                               ": the trace has none of these strings");
     }
   }
   if (options.follow) {

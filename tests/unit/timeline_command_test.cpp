@@ -317,8 +317,14 @@ TEST(TimelineCommand, ChoosesStringsUpToTheLargestNumber) {
   EXPECT_EQ(ran.status, 0) << ran.err;
   EXPECT_NE(ran.out.find("#" + largest), std::string::npos);
   EXPECT_EQ(ran.out.find("#1\n"), std::string::npos);
-  EXPECT_EQ(run({"--text", "--strings", "99"}, "构造函数 #1\n").err,
-            "counted-string-timeline: none of the strings that --strings names is in the trace\n");
+  // A choice of none of the run's strings is refused, as --follow's is.
+  for (const char* list : {"99", "0", "2-4,7"}) {
+    const Ran none = run({"--text", "--strings", list}, "构造函数 #1\n构造函数\n");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "counted-string-timeline: --strings " + std::string(list) +
+                            ": the trace has none of these strings\n");
+  }
 }
 
 TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
