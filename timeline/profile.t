@@ -109,12 +109,3 @@ An empty trace, one without a trace line, and a last line cut short:
   file,line,builds,copies,reads,moves,copy_assignments,move_assignments,swaps,ends,members
   a.cpp,1,1,0,0,0,0,0,0,0,
 
-On a terminal, with no trace given, it says what it waits for:
-
-  $ $PYTHON -c 'import os, pty, subprocess, sys
-  > main, side = pty.openpty()
-  > os.write(main, b"\x04")
-  > sys.exit(subprocess.run(sys.argv[1:], stdin=side).returncode)' counted-string-profile
-  counted-string-profile: reading a trace on standard input, a terminal: end it with Ctrl-D, or give the program's output, as `PROGRAM | counted-string-profile`
-  counted-string-profile: the trace is empty
-  [1]

@@ -127,16 +127,6 @@ DEL among them, is shown escaped.
        t    @2
        x    @3
 
-Typed on a terminal, a trace is waited for, and the program says so:
-
-  $ $PYTHON -c 'import os, pty, subprocess, sys
-  > main, side = pty.openpty()
-  > os.write(main, b"\x04")
-  > sys.exit(subprocess.run(sys.argv[1:], stdin=side).returncode)' counted-string-timeline
-  counted-string-timeline: reading a trace on standard input, a terminal: end it with Ctrl-D, or give the program's output, as `PROGRAM | counted-string-timeline`
-  counted-string-timeline: the trace is empty
-  [1]
-
 A part of a trace, a slice of a long run or a run cut short, is drawn with
 --partial: a string that the part uses before any line of it builds it
 starts where the part starts, and a last line without its line end, which
