@@ -24,11 +24,18 @@ the grader tries its sandbox once before it grades:
   [1]
 
 Asked to, it grades without the sandbox, with the same limits but the
-processes':
+processes', and still ends what a program leaves running, here lou's, a
+process in a session of its own that ignores SIGTERM:
 
+  $ mkdir class/lou
+  $ cp "$TESTDIR/sandbox/lingers.cpp" class/lou/swap.cpp
   $ PATH=$PWD/tools:$PATH "$GRADER" --no-sandbox --out grades class
-  Graded 1 program of 1 student into grades:
+  Graded 2 programs of 2 students into grades:
+        1 wrong-output
         1 pass
+  $ PATH=$COUNTED_STRING_OUTER_PATH pgrep -f 'sleep 296[.]5'
+  [1]
+  $ rm -r class/lou
 
 It refuses a folder of results inside the submissions', where it would read
 as a student's; a student's folder named as a file of the results; an
