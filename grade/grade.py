@@ -52,7 +52,9 @@ alone writable, 64 MiB at most, as /tmp is, as nobody where the grader runs
 as root, with limits on its time, output, memory and processes. Each
 gets one verdict, the first that applies of: compile-error, timeout, crash,
 memory-error (valgrind's memcheck), wrong-output, structure (the exercise's
-structure check, where it has one), pass; a pass scores 1, any other 0.
+structure check, where it has one), pass; a pass scores 1, any other 0. A
+fault of the grader's own while it grades a program gives that program
+not-graded, says why on standard error, and grades the others.
 
 DIR (--out, `grades` unless given) gets grades.csv (student, exercise,
 verdict, score, max_score, summary), <student>/results.json in the format
@@ -321,6 +323,11 @@ class Grader:
         os.chmod(folder, 0o711)
         try:
             result = self.run(exercise, source, folder)
+        except Exception as error:  # a fault of the grader's own, which the others' grades need not share
+            print(f"counted-string-grade: grading {student}'s {exercise} failed:\n{traceback.format_exc()}",
+                  file=sys.stderr, end="")
+            result = verdict.verdict("not-graded", f"the grader could not grade {exercise}.cpp ({error!r}): "
+                                     "grade it again, and tell the grader's authors if it fails again.")
         finally:
             shutil.rmtree(folder, ignore_errors=True)
         record["score"] = int(result["verdict"] == "pass")
