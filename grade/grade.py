@@ -445,10 +445,12 @@ def listed(options, students, exercises, script):
     """One command per student, each complete in itself."""
     out = os.path.abspath(options.out)
     for student in students:
-        words = [script, "--jobs", "1", "--time-limit", f"{options.time_limit:g}"]
-        words += [word for name in exercises for word in ("--exercise", name)]
+        # Each value joined to its option, so that a name that starts with - stays a value.
+        words = [script, "--jobs=1", f"--time-limit={options.time_limit:g}"]
+        words += [f"--exercise={name}" for name in exercises]
         words += ["--no-sandbox"] * options.no_sandbox
-        words += ["--student", student, "--out", os.path.join(out, student), os.path.abspath(options.submissions)]
+        words += [f"--student={student}", f"--out={os.path.join(out, student)}", "--",
+                  os.path.abspath(options.submissions)]
         print(" ".join(shlex.quote(word) for word in words))
 
 
@@ -458,9 +460,12 @@ def main(facts_path, args, script):
         records = []
         for folder in options.collect:
             try:
-                records += report.read(folder)
+                part = report.read(folder)
             except (OSError, ValueError) as error:
                 return refuse(f"{folder} holds no results of a grade ({error})")
+            if not part:
+                return refuse(f"{folder} holds the results of a grade that graded no program")
+            records += part
         seen = {}
         for record in records:
             key = (record["student"], record["exercise"])
@@ -468,6 +473,7 @@ def main(facts_path, args, script):
                 return refuse(f"{key[0]}'s {key[1]} is graded twice in the folders given")
             seen[key] = record
         report.write(records, options.out)
+        print(f"Collected the results of {len(options.collect)} folder{'s' * (len(options.collect) != 1)}.")
         print(report.summary(records, options.out))
         return 0
     facts = load(facts_path)
