@@ -174,24 +174,28 @@ def alternatives(pattern):
     return texts
 
 
-def shown(line, folder=""):
-    """One line of a transcript's output (bytes), as a student reads it."""
+def shown(line, folder="", target=True):
+    """One line of a transcript's output (bytes), as a student reads it: a
+    line of the target with its marks spelt out, a line of what the
+    program's step wrote as it was, but for the marks that cram puts on it
+    (an escape, a missing newline, the step's exit status)."""
     line = line.rstrip(b"\n")
     line = line[2:] if line.startswith(b"  ") else line
     note = ""
-    if line.endswith(b" (esc)"):
+    escaped = line.endswith(b" (esc)")
+    if escaped:
         line = codecs.escape_decode(line[:-6])[0]
-    elif line.endswith(b" (re)"):
+    elif target and line.endswith(b" (re)"):
         texts = alternatives(line[:-5].decode("utf-8", errors="replace"))
         if texts is None:
             return f"a line that matches the pattern {line[:-5].decode('utf-8', errors='replace')}"
         text = texts[0] + (f"  (or: {', '.join(texts[1:])})" if texts[1:] else "")
         return printable(text)
-    elif line.endswith(b" (glob)"):
+    elif target and line.endswith(b" (glob)"):
         line, note = line[:-7], "  (where * stands for any text)"
     if line.endswith(b" (no-eol)"):
         line, note = line[:-9], "  (and no newline after it)"
-    status = re.fullmatch(rb"\[(\d+)\]", line)
+    status = re.fullmatch(rb"\[(\d+)\]", line) if target or not escaped else None
     if status:
         return f"(this step ended with status {int(status.group(1))}, not 0)"
     text = line.decode("utf-8", errors="replace")
@@ -248,10 +252,10 @@ def difference(expected, actual, folder):
             lines.append("   ...")
         for tag, low, high, other_low, other_high in group:
             if tag == "equal":
-                lines += ["   " + shown(line, folder) for line in actual[other_low:other_high]]
+                lines += ["   " + shown(line, folder, target=False) for line in actual[other_low:other_high]]
                 continue
             removed = ["-  " + shown(line, folder) for line in expected[low:high]]
-            added = ["+  " + shown(line, folder) for line in actual[other_low:other_high]]
+            added = ["+  " + shown(line, folder, target=False) for line in actual[other_low:other_high]]
             first = first or (removed or added)[0]
             lines += removed + added
     if len(lines) > 2 * SHOWN_LINES:
@@ -412,7 +416,7 @@ def run_target(name, target, program, folder, encoding, time_limit, wrap, launch
                TESTDIR=os.path.dirname(os.path.abspath(target)), TESTFILE=os.path.basename(target),
                TMPDIR=os.path.join(folder, "tmp"))
     with open(target, "rb") as file:
-        expected, actual, diff = transcript.check(file.read().splitlines(True), env, work, name + ".t")
+        expected, actual, diff = transcript.check(file.read().splitlines(True), env, work, name + ".t", marks=True)
     try:
         with open(os.path.join(folder, "run.json"), "rb") as file:
             record = read_record(file) or {"ended": "lost", "status": 0, "stderr": ""}

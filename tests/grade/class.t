@@ -11,8 +11,9 @@ anything, hal a move constructor
 without noexcept, ivy the starting copy_assignment.cpp, which leaks, jo a
 copy assignment that releases its buffer twice, kim a label of the wrong
 name, lee a program that ends with status 3, ola a move assignment that
-calls itself, of which the compiler warns, and the student whose folder is
-named `<b>&` a program that writes HTML.
+calls itself, of which the compiler warns, kit a program that writes lines
+that read as a transcript's marks, and the student whose folder is named
+`<b>&` a program that writes HTML.
 
   $ grade() { PATH=$COUNTED_STRING_OUTER_PATH "$GRADER" "$@"; }
   $ cp -R "$TESTDIR/class" class
@@ -36,21 +37,23 @@ named `<b>&` a program that writes HTML.
   $ solution move_operations | sed 's/^  std::cout << "-- the end of taken and of labels\\n";$/&\n  std::cerr << "not quite\\n";\n  return 3;/' > class/lee/move_operations.cpp
   $ solution move_operations | sed '/^  Label& operator=(Label&& other) noexcept {$/,/^  }$/c\  Label\& operator=(Label\&\& other) noexcept { return *this = std::move(other); }' > class/ola/move_operations.cpp
   $ printf '#include <iostream>\nint main() { std::cout << "<script>alert(1)</script>\\n"; }\n' > 'class/<b>&/swap.cpp'
+  $ mkdir class/kit
+  $ printf '#include <iostream>\nint main() { std::cout << "a line (esc)\\nx* (glob)\\n[3]\\n"; }\n' > class/kit/swap.cpp
 
 Each student's program of each exercise that someone handed in gets one
 verdict, and a student who handed in no file for it, `missing`; a program
 may run for a second here:
 
   $ grade --time-limit 1 --out grades class
-  Graded 72 programs of 18 students into grades:
+  Graded 76 programs of 19 students into grades:
         1 compile-error
         1 timeout
         3 crash
         1 memory-error
-        6 wrong-output
+        7 wrong-output
         5 structure
         4 pass
-       51 missing
+       54 missing
 
 grades.csv holds a row for each, as Python's csv reads it: the model
 solutions pass, and no other program does.
@@ -79,6 +82,7 @@ solutions pass, and no other program does.
   ivy copy_assignment memory-error 0 1
   jo copy_assignment crash 0 1
   kim move_operations wrong-output 0 1
+  kit swap wrong-output 0 1
   lee move_operations wrong-output 0 1
   max swap wrong-output 0 1
   ola move_operations crash 0 1
@@ -138,6 +142,15 @@ that a terminal would take for its commands shows them spelt out:
   +        1 \x1b[31mred\x1b[0m
   +  \x1b[31mred\x1b[0m
 
+The program's own lines show as it wrote them, though they read as a
+target's marks (here kit's, each line as cram would write an escaped line,
+a pattern and an exit status):
+
+  $ feedback kit swap | grep '^+  [^ ]'
+  +  a line (esc) (esc)
+  +  x* (glob) (esc)
+  +  [3]
+
 Every feedback shows the compiler's warnings, -Wall's and -Wextra's, as
 this one of a function that calls itself without end:
 
@@ -145,7 +158,8 @@ this one of a function that calls itself without end:
   move_operations.cpp:*:*: warning: ... -Winfinite-recursion (glob)
 
 No feedback shows the check's own workings: no line escaped in cram's way,
-no folder of the grader's, no iconv, no bare exit status.
+no folder of the grader's, no iconv, no bare exit status; but for kit's
+own lines, as it wrote them.
 
   $ "$PYTHON" -c '
   > import json, os, re, sys
@@ -156,6 +170,9 @@ no folder of the grader's, no iconv, no bare exit status.
   >                 if re.search(r"\(esc\)|iconv|TRACE_ENCODING|cramtests|/commands|counted-string-grade-|^\W*\[\d+\]$", line) or sys.argv[1] in line:
   >                     print(student, test["name"], line)
   > ' "$TMPDIR"
+  kit swap +        1 a line (esc) (esc)
+  kit swap +  a line (esc) (esc)
+  kit swap +  [3]
 
 results.json is what Gradescope's autograder reads: a score, and a test per
 exercise with its name, score, max_score, status and output; the score is
@@ -189,6 +206,7 @@ the sum of the tests'.
   ivy 0 of 4 []
   jo 0 of 4 []
   kim 0 of 4 []
+  kit 0 of 4 []
   lee 0 of 4 []
   max 0 of 4 []
   ola 0 of 4 []
@@ -203,10 +221,10 @@ never markup.
   <td><span class="fail">timeout</span></td><td>1</td>
   <td><span class="fail">crash</span></td><td>3</td>
   <td><span class="fail">memory-error</span></td><td>1</td>
-  <td><span class="fail">wrong-output</span></td><td>6</td>
+  <td><span class="fail">wrong-output</span></td><td>7</td>
   <td><span class="fail">structure</span></td><td>5</td>
   <td><span class="pass">pass</span></td><td>4</td>
-  <td><span class="fail">missing</span></td><td>51</td>
+  <td><span class="fail">missing</span></td><td>54</td>
   $ grep -c 'href="%3Cb%3E%26/index.html"' grades/index.html
   1
   $ grep -h '<b>&\|<script>' grades/index.html 'grades/<b>&/index.html'
