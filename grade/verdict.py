@@ -333,7 +333,8 @@ def memory_errors(report, source):
 
 
 def first_error(output):
-    """The compiler's first error, with the lines that show where."""
+    """The compiler's first error, with the lines that show where; where it
+    names none, the last lines it wrote, the first of them not blank."""
     lines = output.splitlines()
     for at, line in enumerate(lines):
         if re.search(r"\b(fatal )?error\b", line):
@@ -343,7 +344,8 @@ def first_error(output):
                     break
                 shown_lines.append(more)
             return "\n".join(shown_lines)
-    return "\n".join(lines[-5:]) or "(the compiler failed, and said nothing)"
+    said = [line for line in lines if line.strip()]
+    return "\n".join(said[-5:]) or "(the compiler failed, and said nothing)"
 
 
 def structure_messages(output):

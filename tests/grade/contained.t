@@ -31,9 +31,10 @@ The class: ann's model solution; mallory's program, which tries what no
 program may, and says line by line whether it could; ned's and nia's, which
 include ann's, by its path and from the folder beside their own; ike's, a
 link to ann's (a link could name any file the grader may read); oz's,
-which writes without end; pat's, which asks for 8 GiB.
+which writes without end; pat's, which asks for 8 GiB; zed's, which
+includes /dev/zero, as its compiler reads it.
 
-  $ mkdir -p class/ann class/ike class/mallory class/ned class/nia class/oz class/pat
+  $ mkdir -p class/ann class/ike class/mallory class/ned class/nia class/oz class/pat class/zed
   $ ln -s ../ann/swap.cpp class/ike/swap.cpp
   $ cp "$SOURCE_DIR/exercises/solutions/swap.cpp" class/ann/
   $ sed -e "s|@HOME@|$HOME|" -e "s|@OTHER@|$PWD/class/ann/swap.cpp|" -e "s|@PORT@|$port|" \
@@ -42,9 +43,10 @@ which writes without end; pat's, which asks for 8 GiB.
   $ printf '#include "../ann/swap.cpp"\n' > class/nia/swap.cpp
   $ cp "$TESTDIR/sandbox/endless.cpp" class/oz/swap.cpp
   $ cp "$TESTDIR/sandbox/hungry.cpp" class/pat/swap.cpp
+  $ printf '#include "/dev/zero"\n' > class/zed/swap.cpp
   $ grade --exercise swap --out grades class
-  Graded 7 programs of 7 students into grades:
-        2 compile-error
+  Graded 8 programs of 8 students into grades:
+        3 compile-error
         1 timeout
         1 crash
         1 wrong-output
@@ -85,6 +87,12 @@ see:
   $ for student in ned nia; do feedback grades/$student | head -n 1; done
   compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: */class/ann/swap.cpp* (glob)
   compile-error: swap.cpp does not compile: swap.cpp:1:10: fatal error: *../ann/swap.cpp* (glob)
+
+zed's compiler runs out of the memory it may have, and says so, where it
+names no error:
+
+  $ feedback grades/zed | head -n 1
+  compile-error: swap.cpp does not compile: cc1plus: out of memory allocating * bytes after a total of * bytes (glob)
 
 The grader follows no link:
 
