@@ -137,6 +137,8 @@ def the_class(options, facts):
         return None, None, f"no folder {submissions}"
     students = sorted(name for name in os.listdir(submissions)
                       if not name.startswith(".") and os.path.isdir(os.path.join(submissions, name)))
+    if not students:
+        return None, None, f"no student's folder in {submissions}"
     for name in report.OWN_FILES:
         if name in students:
             return None, None, f"a student's folder is named {name}, as a file of the results is"
@@ -159,6 +161,9 @@ def the_class(options, facts):
         wanted = [name for name in known
                   if any(os.path.isfile(os.path.join(submissions, student, name + ".cpp"))
                          for student in students)]
+        if not wanted:
+            return None, None, (f"no student's folder in {submissions} holds an exercise's file, as "
+                                f"{known[0]}.cpp: this build's exercises are " + ", ".join(known))
     return students, wanted, None
 
 
@@ -313,7 +318,8 @@ class Grader:
         source = os.path.join(self.options.submissions, student, exercise + ".cpp")
         # A link is not followed: it could name any file that the grader may read.
         if os.path.islink(source) or not os.path.isfile(source):
-            why = " (the one there is a link, which the grader does not follow)" if os.path.islink(source) else ""
+            why = (" (the one there is a link, which the grader does not follow)" if os.path.islink(source) else
+                   " (the one there is not a file)" if os.path.lexists(source) else "")
             result = verdict.verdict("missing", f"there is no {exercise}.cpp in {student}'s folder{why}.")
             return dict(record, **result, feedback=verdict.feedback(result))
         if os.path.getsize(source) > SOURCE_LIMIT:
@@ -502,4 +508,8 @@ def main(facts_path, args, script):
         shutil.rmtree(workroot, ignore_errors=True)
     report.write(records, options.out)
     print(report.summary(records, options.out))
+    hidden = sorted(name for name in os.listdir(options.submissions)
+                    if name.startswith(".") and os.path.isdir(os.path.join(options.submissions, name)))
+    if hidden and not options.student:
+        print(f"It left out {', '.join(hidden)}: a folder whose name starts with a dot is no student's.")
     return 0

@@ -12,8 +12,9 @@ without noexcept, ivy the starting copy_assignment.cpp, which leaks, jo a
 copy assignment that releases its buffer twice, kim a label of the wrong
 name, lee a program that ends with status 3, ola a move assignment that
 calls itself, of which the compiler warns, kit a program that writes lines
-that read as a transcript's marks, and the student whose folder is named
-`<b>&` a program that writes HTML.
+that read as a transcript's marks, una a folder named swap.cpp, and the
+student whose folder is named `<b>&` a program that writes HTML. A folder
+whose name starts with a dot, as .git, is no student's.
 
   $ grade() { PATH=$COUNTED_STRING_OUTER_PATH "$GRADER" "$@"; }
   $ cp -R "$TESTDIR/class" class
@@ -37,7 +38,7 @@ that read as a transcript's marks, and the student whose folder is named
   $ solution move_operations | sed 's/^  std::cout << "-- the end of taken and of labels\\n";$/&\n  std::cerr << "not quite\\n";\n  return 3;/' > class/lee/move_operations.cpp
   $ solution move_operations | sed '/^  Label& operator=(Label&& other) noexcept {$/,/^  }$/c\  Label\& operator=(Label\&\& other) noexcept { return *this = std::move(other); }' > class/ola/move_operations.cpp
   $ printf '#include <iostream>\nint main() { std::cout << "<script>alert(1)</script>\\n"; }\n' > 'class/<b>&/swap.cpp'
-  $ mkdir class/kit
+  $ mkdir class/kit class/una class/una/swap.cpp class/.git
   $ printf '#include <iostream>\nint main() { std::cout << "a line (esc)\\nx* (glob)\\n[3]\\n"; }\n' > class/kit/swap.cpp
 
 Each student's program of each exercise that someone handed in gets one
@@ -45,7 +46,7 @@ verdict, and a student who handed in no file for it, `missing`; a program
 may run for a second here:
 
   $ grade --time-limit 1 --out grades class
-  Graded 76 programs of 19 students into grades:
+  Graded 80 programs of 20 students into grades:
         1 compile-error
         1 timeout
         3 crash
@@ -53,7 +54,8 @@ may run for a second here:
         7 wrong-output
         5 structure
         4 pass
-       54 missing
+       58 missing
+  It left out .git: a folder whose name starts with a dot is no student's.
 
 grades.csv holds a row for each, as Python's csv reads it: the model
 solutions pass, and no other program does.
@@ -122,6 +124,8 @@ which every student's results.json holds, as its test's output:
   structure: Couple's move assignment is not declared noexcept: it moves two strings, whose moves cannot throw, so say so, as its move constructor does
   structure: Couple's move assignment is not declared noexcept: it moves two strings, whose moves cannot throw, so say so, as its move constructor does
   structure: Couple's move assignment is not declared noexcept: it moves two strings, whose moves cannot throw, so say so, as its move constructor does
+  $ feedback una swap
+  missing: there is no swap.cpp in una's folder (the one there is not a file).
   $ feedback lee move_operations
   wrong-output: move_operations did not run as its target expects.
   
@@ -210,6 +214,7 @@ the sum of the tests'.
   lee 0 of 4 []
   max 0 of 4 []
   ola 0 of 4 []
+  una 0 of 4 []
 
 The class's page counts each verdict and, for each exercise, the first
 line of the target that the outputs miss, and links each student's page;
@@ -224,7 +229,7 @@ never markup.
   <td><span class="fail">wrong-output</span></td><td>7</td>
   <td><span class="fail">structure</span></td><td>5</td>
   <td><span class="pass">pass</span></td><td>4</td>
-  <td><span class="fail">missing</span></td><td>54</td>
+  <td><span class="fail">missing</span></td><td>58</td>
   $ grep -c 'href="%3Cb%3E%26/index.html"' grades/index.html
   1
   $ grep -h '<b>&\|<script>' grades/index.html 'grades/<b>&/index.html'

@@ -10,7 +10,7 @@ setpriv, which the grader needs as root):
   $ PATH=$PWD/tools:$PATH "$GRADER" --out grades class
   counted-string-grade: bubblewrap (bwrap) was not found (Debian: bubblewrap): the grader runs each student's program in its sandbox; install it, or grade without it with --no-sandbox
   [1]
-  $ test -e grades || echo "no results"
+  $ test -e none || echo "no results"
   no results
 
 Nor can a bubblewrap that cannot make a sandbox (here one that fails, with
@@ -56,6 +56,22 @@ are none:
   $ grade --collect class
   counted-string-grade: class holds no results of a grade ([Errno 2] No such file or directory: 'class/records.json')
   [1]
+
+Nor does it grade a class in which it would find no program to grade, in
+silence: one with no student's folder, or none that holds an exercise's
+file (without --exercise, which names the exercises to grade):
+
+  $ mkdir -p empty/.git
+  $ grade --out none empty
+  counted-string-grade: no student's folder in empty
+  [1]
+  $ mkdir empty/bo
+  $ touch empty/bo/notes.txt
+  $ grade --out none empty 2>&1 | sed 's/are .*/are .../'
+  counted-string-grade: no student's folder in empty holds an exercise's file, as *.cpp: this build's exercises are ... (glob)
+  [1]
+  $ test -e none || echo "no results"
+  no results
 
 Its command line: a time limit above 0, and either submissions to grade or
 results to collect.
