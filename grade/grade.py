@@ -91,7 +91,8 @@ def parse(args):
                         help="where the results go (default: %(default)s)")
     parser.add_argument("--no-sandbox", action="store_true",
                         help="run the programs without bubblewrap, where it cannot run: with the "
-                             "same limits but for processes, and with a view of the whole machine")
+                             "same limits but for processes and the folder's size, and with a view of the "
+                             "whole machine")
     parser.add_argument("--list", action="store_true",
                         help="print one command per student instead of grading")
     parser.add_argument("--collect", nargs="+", metavar="DIR",

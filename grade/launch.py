@@ -14,7 +14,8 @@ this process cannot be traced: the program, which runs as the same user,
 can write neither. --memory limits its address space, --processes the
 processes of its user (counted in its own user namespace, where a sandbox
 gives it one), and a file it writes to --output-limit; it leaves no core
-file. The record, a JSON object written to --record, says how it ended: "ended" is "exit",
+file, and gains no privilege from a set-user-ID file. The record, a JSON
+object written to --record, says how it ended: "ended" is "exit",
 "signal", "timeout" or "output" (stopped at the output limit), with its
 "status" or "signal", the "seconds" it ran, and the first part of what it
 wrote on standard error, as text. This script then exits as a shell reports
