@@ -32,16 +32,20 @@ except ImportError:
 
 # cram escapes every line that holds a byte outside ASCII, so a line of
 # Chinese shows as "\xe6\x9e\x84 (esc)" in a difference and in an updated
-# transcript; here only a control character or a byte that is not UTF-8 is.
+# transcript; here only a control character or a byte that is not UTF-8 is,
+# and, where asked, a line that reads as a mark of cram's own (an escaped
+# line, a pattern, an exit status), so that a program's line is never read
+# as one.
 _control = re.compile(rb"[\x00-\x09\x0b-\x1f\x7f]").search
+_mark = re.compile(rb"(.* \((esc|re|glob)\)|\[\d+\])\n?").fullmatch
 
 
-def _needs_escape(line):
+def _needs_escape(line, marks=False):
     try:
         line.decode("utf-8")
     except UnicodeDecodeError:
         return True
-    return bool(_control(line))
+    return bool(_control(line) or (marks and _mark(line)))
 
 
 _not_run = re.compile(rb"^  (\[12[67]\]|.*(: not found|: command not found|: Permission denied))$").match
@@ -86,11 +90,12 @@ def path_of(facts, folder, programs_in):
     return ":".join(dict.fromkeys(entries + [tools]))
 
 
-def check(lines, env, work, name):
+def check(lines, env, work, name, marks=False):
     """Runs a transcript's `lines` in the folder `work`: what it expects,
     what it got and their difference, or None for the output where it
-    ends early with 80, cram's skip."""
-    _test._needescape = _needs_escape
+    ends early with 80, cram's skip; where `marks`, a line of output that
+    reads as a mark of cram's comes escaped."""
+    _test._needescape = lambda line: _needs_escape(line, marks)
     # cram's shell reads its commands on its standard input, which each
     # program inherits; this one keeps them in a file first, with bash's
     # builtins alone, so that no program reads the commands that follow.

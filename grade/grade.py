@@ -26,6 +26,11 @@ NOBODY = 65534
 MEMORY_LIMIT = 1 << 30
 PROCESS_LIMIT = 32
 SOURCE_LIMIT = 1 << 20
+DISK_LIMIT = 64 << 20
+# What the sandbox shows of the machine, read-only: its programs and
+# libraries, and what the compiler and the dynamic loader read of /etc.
+SYSTEM = ("/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32")
+SYSTEM_FILES = ("/etc/alternatives", "/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d")
 
 DESCRIPTION = """\
 Grades each student's programs against this build's exercises, in its
@@ -42,12 +47,14 @@ of its own; and an <exercise>.cpp that is a link is not followed.
 Each program is compiled as a handout compiles it (C++17, with the library,
 -Wall -Wextra, whose warnings its feedback shows) and run through its target,
 contained: in a bubblewrap sandbox with no network, a read-only view of the
-machine with the submissions, the results, the home folder and this build's
-sources hidden, its own folder alone writable, as nobody where the grader
-runs as root, with limits on its time, output, memory and processes. Each
+machine's programs and libraries and nothing else of it, its own folder
+alone writable, 64 MiB at most, as /tmp is, as nobody where the grader runs
+as root, with limits on its time, output, memory and processes. Each
 gets one verdict, the first that applies of: compile-error, timeout, crash,
 memory-error (valgrind's memcheck), wrong-output, structure (the exercise's
-structure check, where it has one), pass; a pass scores 1, any other 0.
+structure check, where it has one), pass; a pass scores 1, any other 0. A
+fault of the grader's own while it grades a program gives that program
+not-graded, says why on standard error, and grades the others.
 
 DIR (--out, `grades` unless given) gets grades.csv (student, exercise,
 verdict, score, max_score, summary), <student>/results.json in the format
@@ -84,7 +91,8 @@ def parse(args):
                         help="where the results go (default: %(default)s)")
     parser.add_argument("--no-sandbox", action="store_true",
                         help="run the programs without bubblewrap, where it cannot run: with the "
-                             "same limits but for processes, and with a view of the whole machine")
+                             "same limits but for processes and the folder's size, and with a view of the "
+                             "whole machine")
     parser.add_argument("--list", action="store_true",
                         help="print one command per student instead of grading")
     parser.add_argument("--collect", nargs="+", metavar="DIR",
@@ -130,6 +138,8 @@ def the_class(options, facts):
         return None, None, f"no folder {submissions}"
     students = sorted(name for name in os.listdir(submissions)
                       if not name.startswith(".") and os.path.isdir(os.path.join(submissions, name)))
+    if not students:
+        return None, None, f"no student's folder in {submissions}"
     for name in report.OWN_FILES:
         if name in students:
             return None, None, f"a student's folder is named {name}, as a file of the results is"
@@ -152,6 +162,9 @@ def the_class(options, facts):
         wanted = [name for name in known
                   if any(os.path.isfile(os.path.join(submissions, student, name + ".cpp"))
                          for student in students)]
+        if not wanted:
+            return None, None, (f"no student's folder in {submissions} holds an exercise's file, as "
+                                f"{known[0]}.cpp: this build's exercises are " + ", ".join(known))
     return students, wanted, None
 
 
@@ -195,12 +208,17 @@ class Grader:
         self.valgrind = shutil.which(facts["valgrind"]) or ""
         self.bwrap = None if options.no_sandbox else shutil.which("bwrap")
         self.setpriv = shutil.which("setpriv") if self.root else None
+        # The system's folders, and those of the compiler, valgrind and Python where they are elsewhere.
+        tools = [os.path.realpath(tool) for tool in (facts["compiler"], self.valgrind, self.python) if tool]
+        self.visible = [path for path in SYSTEM if os.path.lexists(path)] + sorted(
+            {os.path.dirname(os.path.dirname(tool)) for tool in tools
+             if not any(inside(tool, path) for path in SYSTEM)} - {"/"})
+        # Of the grade's, the student's and the build's folders, those that lie in one it shows.
         hidden = [options.submissions, options.out, workroot] + facts["hide"]
         if os.environ.get("HOME", "/") != "/":
             hidden.append(os.environ["HOME"])
-        hidden = sorted({os.path.realpath(path) for path in hidden if os.path.isdir(path)})
-        self.hidden = [path for path in hidden if not inside(path, "/tmp") and path != "/"
-                       and not any(inside(path, other) and path != other for other in hidden)]
+        self.hidden = sorted({os.path.realpath(path) for path in hidden if os.path.isdir(path)
+                              and any(inside(path, shown) and not inside(shown, path) for shown in self.visible)})
         # The compiler's own folder first, where its assembler and linker may be.
         self.path = os.pathsep.join(dict.fromkeys([os.path.dirname(facts["compiler"]), "/usr/local/bin",
                                                    "/usr/bin", "/bin"]))
@@ -224,39 +242,45 @@ class Grader:
             return ("bubblewrap (bwrap) was not found (Debian: bubblewrap): the grader runs each student's "
                     "program in its sandbox; install it, or grade without it with --no-sandbox")
         probe = os.path.join(self.workroot, "probe")
-        self.own(probe)
-        launcher = os.path.join(self.shared, "launch.py")
-        tried = subprocess.run(self.wrap(probe) + [self.python, launcher, "--record", os.path.join(probe, "record"),
-                                                   "--", self.facts["compiler"], "--version"],
-                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                               check=False)
-        shutil.rmtree(probe)
-        if tried.returncode:
-            said = tried.stderr.decode(errors="replace").strip()
-            return (f"bubblewrap cannot run a sandbox here ({said}): grade where it can, or without it "
+        tried, said = verdict.contained([self.facts["compiler"], "--version"], self.workroot, verdict.COMPILE_LIMIT,
+                                        self.wrap(probe, own=probe), os.path.join(self.shared, "launch.py"),
+                                        self.python, self.limits)
+        if not tried or tried["status"]:
+            return (f"bubblewrap cannot run a sandbox here ({said.strip()}): grade where it can, or without it "
                     "with --no-sandbox")
         return None
 
-    def own(self, folder):
-        """Makes `folder`, the one a program may write, its own."""
-        os.makedirs(folder, exist_ok=True)
-        if self.root:
-            os.chown(folder, NOBODY, NOBODY)
-
-    def wrap(self, folder):
-        """The command that starts a program contained, with `folder` its own."""
+    def wrap(self, cwd, shown=(), writable=(), own=None, proc=True):
+        """The command that starts a program contained, in `cwd`: of the
+        grade's folders, it sees `shown`, read-only, `writable`, and `own`,
+        its own, which starts empty, and, as /tmp, holds DISK_LIMIT at most;
+        it sees /proc where `proc`."""
         drop = [self.setpriv, f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] if self.root else []
         if not self.bwrap:
             # Started by the real env, not by a script of that name on PATH.
             env = "/usr/bin/env" if os.path.exists("/usr/bin/env") else shutil.which("env")
-            return drop + [env, "-i", f"PATH={self.path}", "LC_ALL=C", f"TMPDIR={folder}", f"HOME={folder}"]
-        words = drop + [self.bwrap, "--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc", "--tmpfs", "/tmp"]
+            temporary = own or ([*writable, cwd])[0]
+            return drop + [env, "-i", "-C", cwd, f"PATH={self.path}", "LC_ALL=C", f"TMPDIR={temporary}",
+                           f"HOME={cwd}", "SOURCE_DATE_EPOCH=0"]
+        words = drop + [self.bwrap]
+        for path in self.visible:
+            words += ["--symlink", os.readlink(path), path] if os.path.islink(path) else ["--ro-bind", path, path]
+        for path in SYSTEM_FILES:
+            words += ["--ro-bind-try", path, path]
         for path in self.hidden:
             words += ["--tmpfs", path]
-        return words + ["--ro-bind", self.shared, self.shared, "--bind", folder, folder, "--chdir", folder,
-                        "--unshare-all", "--die-with-parent", "--new-session", "--clearenv",
-                        "--setenv", "PATH", self.path, "--setenv", "LC_ALL", "C",
-                        "--setenv", "TMPDIR", "/tmp", "--setenv", "HOME", folder, "--"]
+        words += ["--dev", "/dev", "--remount-ro", "/dev"] + ["--proc", "/proc"] * proc
+        words += ["--size", str(DISK_LIMIT), "--tmpfs", "/tmp", "--ro-bind", self.shared, self.shared]
+        for path in shown:
+            words += ["--ro-bind", path, path]
+        for path in writable:
+            words += ["--bind", path, path]
+        if own:
+            words += ["--size", str(DISK_LIMIT), "--tmpfs", own]
+        return words + ["--chdir", cwd, "--remount-ro", "/", "--unshare-all", "--die-with-parent", "--new-session",
+                        "--clearenv", "--setenv", "PATH", self.path, "--setenv", "LC_ALL", "C",
+                        "--setenv", "TMPDIR", "/tmp", "--setenv", "HOME", cwd, "--setenv", "SOURCE_DATE_EPOCH", "0",
+                        "--"]
 
     def stage(self):
         """The library, its headers and the launcher in the shared folder,
@@ -295,46 +319,72 @@ class Grader:
         source = os.path.join(self.options.submissions, student, exercise + ".cpp")
         # A link is not followed: it could name any file that the grader may read.
         if os.path.islink(source) or not os.path.isfile(source):
-            why = " (the one there is a link, which the grader does not follow)" if os.path.islink(source) else ""
+            why = (" (the one there is a link, which the grader does not follow)" if os.path.islink(source) else
+                   " (the one there is not a file)" if os.path.lexists(source) else "")
             result = verdict.verdict("missing", f"there is no {exercise}.cpp in {student}'s folder{why}.")
             return dict(record, **result, feedback=verdict.feedback(result))
         if os.path.getsize(source) > SOURCE_LIMIT:
             result = verdict.verdict("compile-error", f"{exercise}.cpp is larger than {SOURCE_LIMIT >> 10} KiB.")
             return dict(record, **result, feedback=verdict.feedback(result))
         folder = tempfile.mkdtemp(dir=self.workroot)
-        self.own(folder)
+        os.chmod(folder, 0o711)
         try:
             result = self.run(exercise, source, folder)
+        except Exception as error:  # a fault of the grader's own, which the others' grades need not share
+            print(f"counted-string-grade: grading {student}'s {exercise} failed:\n{traceback.format_exc()}",
+                  file=sys.stderr, end="")
+            result = verdict.verdict("not-graded", f"the grader could not grade {exercise}.cpp ({error!r}): "
+                                     "grade it again, and tell the grader's authors if it fails again.")
         finally:
             shutil.rmtree(folder, ignore_errors=True)
         record["score"] = int(result["verdict"] == "pass")
         return dict(record, **result, feedback=verdict.feedback(result))
 
     def run(self, exercise, source, folder):
-        """Compiles and judges one program in `folder`, its own."""
-        shutil.copyfile(source, os.path.join(folder, exercise + ".cpp"))
+        """Compiles and judges one program in `folder`, the grade's own, of
+        which the compiler sees the source and the folder it builds in, and
+        the program its binary (a copy it cannot write) and a folder of its
+        own, empty at each run: nothing that a program writes is read or run
+        outside the sandbox but its output."""
+        made = {name: os.path.join(folder, name) for name in ("source", "build", "program", "own", "check")}
+        for name, path in made.items():
+            os.mkdir(path)
+            if self.root and name in ("build", "own"):
+                os.chown(path, NOBODY, NOBODY)
+        shutil.copyfile(source, os.path.join(made["source"], exercise + ".cpp"))
+        launcher = os.path.join(self.shared, "launch.py")
+        limits = dict(self.limits, **{"output-limit": verdict.OUTPUT_LIMIT})
+        compiling = self.wrap(made["source"], shown=[made["source"]], writable=[made["build"]], proc=False)
+        command = self.compile + ["-g", "-Wall", "-Wextra"]
         structure = os.path.join(self.facts["exercises"], exercise, "structure.cpp")
         if os.path.isfile(structure):
-            shutil.copyfile(structure, os.path.join(folder, "structure.cpp"))
-            structure = (os.path.join(folder, "structure.cpp"), self.compile)
+            # Read before the program is built, so that the compiler sees the same folders as it reads it.
+            checking = self.wrap(made["check"], shown=[made["check"]], proc=False)
+            includes = verdict.structure_includes(structure)
+            structure = verdict.structure_prepared(structure, command, made["source"], made["check"], launcher,
+                                                   self.python, limits, reading=compiling, checking=checking)
+            command += includes
         else:
             structure = None
-        wrap = self.wrap(folder)
-        compiled, output = verdict.contained(
-            self.compile + ["-g", "-Wall", "-Wextra", "-o", exercise, exercise + ".cpp"] + self.link,
-            folder, verdict.COMPILE_LIMIT, wrap, os.path.join(self.shared, "launch.py"), self.python,
-            dict(self.limits, **{"output-limit": verdict.OUTPUT_LIMIT}))
+        built = os.path.join(made["build"], exercise)
+        compiled, output = verdict.contained(command + ["-o", built, exercise + ".cpp"] + self.link,
+                                             made["source"], verdict.COMPILE_LIMIT, compiling, launcher,
+                                             self.python, limits)
         output = self.cleaned(output)
-        if compiled["ended"] == "timeout":
+        if compiled and compiled["ended"] == "timeout":
             return verdict.verdict("compile-error", f"the compiler did not end within {verdict.COMPILE_LIMIT} s.")
-        if compiled["ended"] != "exit" or compiled["status"] != 0:
+        if not compiled or compiled["ended"] != "exit" or compiled["status"] != 0:
             error = verdict.first_error(output)
             return verdict.verdict("compile-error", f"{exercise}.cpp does not compile: {error.splitlines()[0]}",
                                    details=verdict.indented(error), warnings=output)
+        program = os.path.join(made["program"], exercise)
+        shutil.copyfile(built, program)
+        os.chmod(program, 0o755)
         target = os.path.join(self.facts["exercises"], exercise, exercise + ".t")
-        return verdict.judge(exercise, target, os.path.join(folder, exercise), folder, self.facts["encoding"],
-                             self.options.time_limit, wrap, os.path.join(self.shared, "launch.py"), self.python,
-                             self.limits, self.valgrind, structure, warnings=output.strip())
+        running = self.wrap(made["own"], shown=[made["program"]], own=made["own"])
+        return verdict.judge(exercise, target, program, folder, self.facts["encoding"], self.options.time_limit,
+                             running, launcher, self.python, self.limits, self.valgrind, structure,
+                             warnings=output.strip())
 
 
 def work(grader, tasks, counter, results):
@@ -402,10 +452,12 @@ def listed(options, students, exercises, script):
     """One command per student, each complete in itself."""
     out = os.path.abspath(options.out)
     for student in students:
-        words = [script, "--jobs", "1", "--time-limit", f"{options.time_limit:g}"]
-        words += [word for name in exercises for word in ("--exercise", name)]
+        # Each value joined to its option, so that a name that starts with - stays a value.
+        words = [script, "--jobs=1", f"--time-limit={options.time_limit:g}"]
+        words += [f"--exercise={name}" for name in exercises]
         words += ["--no-sandbox"] * options.no_sandbox
-        words += ["--student", student, "--out", os.path.join(out, student), os.path.abspath(options.submissions)]
+        words += [f"--student={student}", f"--out={os.path.join(out, student)}", "--",
+                  os.path.abspath(options.submissions)]
         print(" ".join(shlex.quote(word) for word in words))
 
 
@@ -415,9 +467,12 @@ def main(facts_path, args, script):
         records = []
         for folder in options.collect:
             try:
-                records += report.read(folder)
+                part = report.read(folder)
             except (OSError, ValueError) as error:
                 return refuse(f"{folder} holds no results of a grade ({error})")
+            if not part:
+                return refuse(f"{folder} holds the results of a grade that graded no program")
+            records += part
         seen = {}
         for record in records:
             key = (record["student"], record["exercise"])
@@ -425,6 +480,7 @@ def main(facts_path, args, script):
                 return refuse(f"{key[0]}'s {key[1]} is graded twice in the folders given")
             seen[key] = record
         report.write(records, options.out)
+        print(f"Collected the results of {len(options.collect)} folder{'s' * (len(options.collect) != 1)}.")
         print(report.summary(records, options.out))
         return 0
     facts = load(facts_path)
@@ -453,4 +509,8 @@ def main(facts_path, args, script):
         shutil.rmtree(workroot, ignore_errors=True)
     report.write(records, options.out)
     print(report.summary(records, options.out))
+    hidden = sorted(name for name in os.listdir(options.submissions)
+                    if name.startswith(".") and os.path.isdir(os.path.join(options.submissions, name)))
+    if hidden and not options.student:
+        print(f"It left out {', '.join(hidden)}: a folder whose name starts with a dot is no student's.")
     return 0

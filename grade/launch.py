@@ -1,16 +1,21 @@
 """Runs one program within limits, and records how it ended.
 
-    launch.py --record FILE [--copy FILE] [--time-limit SECONDS] [--output-limit BYTES]
-              [--memory BYTES] [--processes N] -- PROGRAM [ARGUMENT...]
+    launch.py --record FD [--copy FD] [--pass FD] [--time-limit SECONDS]
+              [--output-limit BYTES] [--memory BYTES] [--processes N] -- PROGRAM [ARGUMENT...]
 
 The program's standard output and standard error pass through to this
-process's own, and a copy of its standard output goes to --copy. It is
-stopped, with every process of its group, once it has run --time-limit
-seconds, or written more than --output-limit bytes in all; the rest of its
-output is dropped. --memory limits its address space, --processes the
+process's own, and a copy of its standard output goes to the file
+descriptor --copy. It is stopped once it has run --time-limit seconds, or
+written more than --output-limit bytes in all, the rest of its output
+dropped; once it ends, so does every process it started that is still
+running, whatever its group or session. The record and the copy go to file
+descriptors that the program does not inherit (--pass gives it one), and
+this process cannot be traced: the program, which runs as the same user,
+can write neither. --memory limits its address space, --processes the
 processes of its user (counted in its own user namespace, where a sandbox
 gives it one), and a file it writes to --output-limit; it leaves no core
-file. The record, a JSON object, says how it ended: "ended" is "exit",
+file, and gains no privilege from a set-user-ID file. The record, a JSON
+object written to --record, says how it ended: "ended" is "exit",
 "signal", "timeout" or "output" (stopped at the output limit), with its
 "status" or "signal", the "seconds" it ran, and the first part of what it
 wrote on standard error, as text. This script then exits as a shell reports
@@ -18,6 +23,7 @@ the program: its status, or 128 plus the signal's number (137 where it was
 stopped). It needs Python's standard library alone, so that it runs inside
 a sandbox that sees nothing else of the grader.
 """
+import ctypes
 import json
 import os
 import resource
@@ -28,6 +34,20 @@ import sys
 import time
 
 KEPT_ERRORS = 8192
+PR_SET_DUMPABLE, PR_SET_CHILD_SUBREAPER, PR_SET_NO_NEW_PRIVS = 4, 36, 38
+
+
+def guard():
+    """Makes this process one that no other may trace or read the files of
+    (through /proc), the parent of each process that the program leaves
+    behind, and one whose programs gain no privilege (a set-user-ID file
+    runs as the user)."""
+    try:
+        prctl = ctypes.CDLL(None, use_errno=True).prctl
+    except (OSError, AttributeError):
+        return  # not Linux
+    for option in (PR_SET_DUMPABLE, 0), (PR_SET_CHILD_SUBREAPER, 1), (PR_SET_NO_NEW_PRIVS, 1):
+        prctl(*option, 0, 0, 0)
 
 
 def limiter(memory, processes, output):
@@ -52,11 +72,45 @@ def stop(process):
         pass
 
 
-def run(program, time_limit, output_limit, memory, processes, copy):
+def children():
+    """The processes whose parent this one is, from /proc (none without it)."""
+    found = []
+    try:
+        names = os.listdir("/proc")
+    except OSError:
+        return found
+    for name in names:
+        try:
+            with open(f"/proc/{name}/stat", "rb") as file:
+                parent = int(file.read().rsplit(b")", 1)[1].split()[1])
+        except (OSError, ValueError, IndexError):
+            continue
+        if parent == os.getpid():
+            found.append(int(name))
+    return found
+
+
+def end_the_rest():
+    """Ends each process that the program left behind, in a group or a
+    session of its own: each is this one's, as its parent or, once its
+    parent has ended, as the one it falls to."""
+    while True:
+        left = children()
+        if not left:
+            return
+        for pid in left:
+            try:
+                os.kill(pid, signal.SIGKILL)
+                os.waitpid(pid, 0)
+            except (ProcessLookupError, ChildProcessError):
+                pass
+
+
+def run(program, time_limit, output_limit, memory, processes, copy, passed):
     """Runs `program`; how it ended, as the record says it."""
     started = time.monotonic()
     process = subprocess.Popen(program, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                               start_new_session=True,
+                               start_new_session=True, pass_fds=passed,
                                preexec_fn=limiter(memory, processes, output_limit))
     outputs = {process.stdout.fileno(): sys.stdout.buffer, process.stderr.fileno(): sys.stderr.buffer}
     errors = bytearray()
@@ -100,6 +154,7 @@ def run(program, time_limit, output_limit, memory, processes, copy):
             ended = "timeout"
     stop(process)
     status = process.wait()
+    end_the_rest()
     record = {"seconds": round(time.monotonic() - started, 3),
               "stderr": errors.decode("utf-8", errors="replace")}
     if ended:
@@ -112,8 +167,8 @@ def run(program, time_limit, output_limit, memory, processes, copy):
 
 
 def main(args):
-    options = {"--record": None, "--copy": None, "--time-limit": "10", "--output-limit": "1048576",
-               "--memory": "0", "--processes": "0"}
+    options = {"--record": None, "--copy": None, "--pass": None, "--time-limit": "10",
+               "--output-limit": "1048576", "--memory": "0", "--processes": "0"}
     while args and args[0] != "--":
         if args[0] not in options or len(args) < 2:
             print(f"launch.py: what it does not take: {args[0]}", file=sys.stderr)
@@ -121,19 +176,21 @@ def main(args):
         options[args[0]] = args[1]
         args = args[2:]
     if not args[1:] or not options["--record"]:
-        print("usage: launch.py --record FILE [options] -- PROGRAM [ARGUMENT...]", file=sys.stderr)
+        print("usage: launch.py --record FD [options] -- PROGRAM [ARGUMENT...]", file=sys.stderr)
         return 2
-    copy = open(options["--copy"], "wb") if options["--copy"] else None
+    guard()
+    copy = os.fdopen(int(options["--copy"]), "wb") if options["--copy"] else None
+    passed = (int(options["--pass"]),) if options["--pass"] else ()
     try:
         record = run(args[1:], float(options["--time-limit"]), int(options["--output-limit"]),
-                     int(options["--memory"]), int(options["--processes"]), copy)
+                     int(options["--memory"]), int(options["--processes"]), copy, passed)
     except OSError as error:
         record = {"ended": "exit", "status": 127, "seconds": 0.0,
                   "stderr": f"{args[1]}: cannot be run: {error.strerror}\n"}
     finally:
         if copy:
             copy.close()
-    with open(options["--record"], "w", encoding="utf-8") as file:
+    with os.fdopen(int(options["--record"]), "w", encoding="utf-8") as file:
         json.dump(record, file)
     return record["status"]
 

@@ -13,7 +13,7 @@ from collections import Counter
 import verdict
 
 OWN_FILES = ("grades.csv", "index.html", "records.json")
-ORDER = verdict.VERDICTS + ("missing",)
+ORDER = verdict.VERDICTS + ("missing", "not-graded")
 COLUMNS = ("student", "exercise", "verdict", "score", "max_score", "summary")
 
 STYLE = """

@@ -15,14 +15,17 @@ handout's check does, prints the verdict and exits with 0 where it is
   crash          a signal ended it, named, with why where its standard error
                  says (a double free), and the lines it wrote before
   memory-error   valgrind's memcheck (--valgrind) found an invalid read or
-                 write, a wrong release or a leak, each with its line of code
+                 write, a wrong release or a leak, each with its line of
+                 code; or could not run to its end, or its report cannot
+                 be read
   wrong-output   its output differs from the target's: the difference, each
                  part under the target's own words for it, its patterns
                  spelt out
   structure      the structure check of the exercise (--structure, a file
-                 that includes the program and holds static_asserts,
-                 compiled with `COMPILER FLAG... -fsyntax-only FILE` beside
-                 the program) fails: its messages
+                 that includes the program and holds static_asserts) fails,
+                 its lines compiled after the program as `COMPILER FLAG...`
+                 reads it, with the headers that the check includes first:
+                 its messages
   pass           none of these
 
 What it prints names no file of the check's own and no exit status: a
@@ -49,8 +52,12 @@ OUTPUT_LIMIT = 1 << 20
 COMPILE_LIMIT = 60
 # valgrind runs a program some 20 to 50 times slower than it runs alone.
 VALGRIND_SLOWER = 5
+# valgrind's status where it found an error, whatever the program's own.
+VALGRIND_FOUND = 99
 SHOWN_LINES = 30
 LINES_KEPT = 64 << 10
+# A program as the compiler reads it, its headers' text in it.
+PREPROCESSED_LIMIT = 32 << 20
 
 SIGNALS = {
     signal.SIGSEGV: ("Segmentation fault", "a read or write of memory it does not own, "
@@ -167,24 +174,28 @@ def alternatives(pattern):
     return texts
 
 
-def shown(line, folder=""):
-    """One line of a transcript's output (bytes), as a student reads it."""
+def shown(line, folder="", target=True):
+    """One line of a transcript's output (bytes), as a student reads it: a
+    line of the target with its marks spelt out, a line of what the
+    program's step wrote as it was, but for the marks that cram puts on it
+    (an escape, a missing newline, the step's exit status)."""
     line = line.rstrip(b"\n")
     line = line[2:] if line.startswith(b"  ") else line
     note = ""
-    if line.endswith(b" (esc)"):
+    escaped = line.endswith(b" (esc)")
+    if escaped:
         line = codecs.escape_decode(line[:-6])[0]
-    elif line.endswith(b" (re)"):
+    elif target and line.endswith(b" (re)"):
         texts = alternatives(line[:-5].decode("utf-8", errors="replace"))
         if texts is None:
             return f"a line that matches the pattern {line[:-5].decode('utf-8', errors='replace')}"
         text = texts[0] + (f"  (or: {', '.join(texts[1:])})" if texts[1:] else "")
         return printable(text)
-    elif line.endswith(b" (glob)"):
+    elif target and line.endswith(b" (glob)"):
         line, note = line[:-7], "  (where * stands for any text)"
     if line.endswith(b" (no-eol)"):
         line, note = line[:-9], "  (and no newline after it)"
-    status = re.fullmatch(rb"\[(\d+)\]", line)
+    status = re.fullmatch(rb"\[(\d+)\]", line) if target or not escaped else None
     if status:
         return f"(this step ended with status {int(status.group(1))}, not 0)"
     text = line.decode("utf-8", errors="replace")
@@ -241,10 +252,10 @@ def difference(expected, actual, folder):
             lines.append("   ...")
         for tag, low, high, other_low, other_high in group:
             if tag == "equal":
-                lines += ["   " + shown(line, folder) for line in actual[other_low:other_high]]
+                lines += ["   " + shown(line, folder, target=False) for line in actual[other_low:other_high]]
                 continue
             removed = ["-  " + shown(line, folder) for line in expected[low:high]]
-            added = ["+  " + shown(line, folder) for line in actual[other_low:other_high]]
+            added = ["+  " + shown(line, folder, target=False) for line in actual[other_low:other_high]]
             first = first or (removed or added)[0]
             lines += removed + added
     if len(lines) > 2 * SHOWN_LINES:
@@ -284,12 +295,12 @@ def frames(stack, source):
     return mine or [text for _, text in found[:1]]
 
 
-def memory_errors(path, source):
-    """What valgrind's XML report at `path` found, one sentence each."""
-    try:
-        root = ElementTree.parse(path).getroot()
-    except (OSError, ElementTree.ParseError):
-        return []
+def memory_errors(report, source):
+    """What valgrind's XML report (bytes) found, one sentence each; a
+    report that does not read as XML raises ElementTree.ParseError."""
+    root = ElementTree.fromstring(report)
+    if root.tag != "valgrindoutput":
+        raise ElementTree.ParseError("not valgrind's report")
     found = []
     for error in root.iter("error"):
         kind = error.findtext("kind") or ""
@@ -322,7 +333,8 @@ def memory_errors(path, source):
 
 
 def first_error(output):
-    """The compiler's first error, with the lines that show where."""
+    """The compiler's first error, with the lines that show where; where it
+    names none, the last lines it wrote, the first of them not blank."""
     lines = output.splitlines()
     for at, line in enumerate(lines):
         if re.search(r"\b(fatal )?error\b", line):
@@ -332,7 +344,8 @@ def first_error(output):
                     break
                 shown_lines.append(more)
             return "\n".join(shown_lines)
-    return "\n".join(lines[-5:]) or "(the compiler failed, and said nothing)"
+    said = [line for line in lines if line.strip()]
+    return "\n".join(said[-5:]) or "(the compiler failed, and said nothing)"
 
 
 def structure_messages(output):
@@ -346,42 +359,55 @@ def structure_messages(output):
     return messages
 
 
-def contained(command, folder, time_limit, wrap, launcher, python, limits, stdout=None):
-    """Runs `command` through the launcher, inside `wrap` (the grader's
-    sandbox, or nothing), in `folder`: its record, and what it wrote on
-    standard output unless `stdout` takes it."""
-    record = os.path.join(folder, "record.json")
-    if os.path.exists(record):
-        os.remove(record)
-    launched = (list(wrap) + [python, launcher, "--record", record, "--time-limit", str(time_limit)]
-                + [word for name, value in limits.items() for word in (f"--{name}", str(value))]
-                + ["--"] + list(command))
-    done = subprocess.run(launched, cwd=folder, stdin=subprocess.DEVNULL,
-                          stdout=stdout or subprocess.PIPE, stderr=subprocess.STDOUT, check=False)
+def read_record(file):
+    """A launcher's record, from the file it wrote; None where it wrote none."""
     try:
-        with open(record, encoding="utf-8") as file:
-            result = json.load(file)
+        file.seek(0)
+        return json.loads(file.read().decode("utf-8"))
     except (OSError, ValueError):
-        result = {"ended": "exit", "status": done.returncode, "seconds": 0.0, "stderr": ""}
+        return None
+
+
+def contained(command, folder, time_limit, wrap, launcher, python, limits, stdout=None, passed=None):
+    """Runs `command` through the launcher, inside `wrap` (the grader's
+    sandbox, or nothing), in `folder`: its record (None where the launcher
+    wrote none), and what it wrote on standard output and standard error
+    unless `stdout` takes them (standard error then dropped); `passed`, a
+    file descriptor that the command inherits."""
+    with tempfile.TemporaryFile() as record:
+        keep = [record.fileno()] + [passed] * (passed is not None)
+        launched = (list(wrap) + [python, launcher, "--record", str(record.fileno()),
+                                  "--time-limit", str(time_limit)]
+                    + ["--pass", str(passed)] * (passed is not None)
+                    + [word for name, value in limits.items() for word in (f"--{name}", str(value))]
+                    + ["--"] + list(command))
+        done = subprocess.run(launched, cwd=folder, stdin=subprocess.DEVNULL, stdout=stdout or subprocess.PIPE,
+                              stderr=subprocess.DEVNULL if stdout else subprocess.STDOUT, pass_fds=keep, check=False)
+        result = read_record(record)
     output = done.stdout.decode("utf-8", errors="replace") if done.stdout else ""
     return result, output.replace(folder + os.sep, "")
 
 
 def launcher_script(path, wrap, python, launcher, folder, program, time_limit, limits):
     """Writes the executable `path`, which the transcript runs for the
-    program: the launcher, inside `wrap`, records how it ended."""
-    command = (list(wrap) + [python, launcher, "--record", os.path.join(folder, "run.json"),
-                             "--copy", os.path.join(folder, "stdout"), "--time-limit", str(time_limit)]
+    program: the launcher, inside `wrap`, records how it ended in
+    run.json, and copies its standard output into stdout, both in `folder`,
+    where the program cannot write."""
+    command = (list(wrap) + [python, launcher, "--record", "3", "--copy", "4", "--time-limit", str(time_limit)]
                + [word for name, value in limits.items() for word in (f"--{name}", str(value))]
                + ["--", program])
+    files = [os.path.join(folder, name) for name in ("run.json", "stdout")]
     with open(path, "w", encoding="utf-8") as file:
-        file.write(f'#!/bin/sh\nexec {" ".join(map(shlex.quote, command))} "$@"\n')
+        file.write(f'#!/bin/sh\nexec {" ".join(map(shlex.quote, command))} "$@" '
+                   f'3>{shlex.quote(files[0])} 4>{shlex.quote(files[1])}\n')
     os.chmod(path, 0o755)
 
 
 def run_target(name, target, program, folder, encoding, time_limit, wrap, launcher, python, limits):
     """Runs the target with the program behind the launcher: what it
-    expected, what it got, the difference, and how the program ended."""
+    expected, what it got, the difference, and how the program ended (None
+    where the target did not run it, "lost" where its launcher wrote no
+    record)."""
     programs = os.path.join(folder, "programs")
     work = os.path.join(folder, "work")
     for made in (programs, work, os.path.join(folder, "tmp")):
@@ -392,11 +418,11 @@ def run_target(name, target, program, folder, encoding, time_limit, wrap, launch
                TESTDIR=os.path.dirname(os.path.abspath(target)), TESTFILE=os.path.basename(target),
                TMPDIR=os.path.join(folder, "tmp"))
     with open(target, "rb") as file:
-        expected, actual, diff = transcript.check(file.read().splitlines(True), env, work, name + ".t")
+        expected, actual, diff = transcript.check(file.read().splitlines(True), env, work, name + ".t", marks=True)
     try:
-        with open(os.path.join(folder, "run.json"), encoding="utf-8") as file:
-            record = json.load(file)
-    except (OSError, ValueError):
+        with open(os.path.join(folder, "run.json"), "rb") as file:
+            record = read_record(file) or {"ended": "lost", "status": 0, "stderr": ""}
+    except OSError:
         record = None
     return expected, actual or [], bool(list(diff)), record
 
@@ -407,8 +433,8 @@ def judge(name, target, program, folder, encoding, time_limit=10.0, wrap=(), lau
     `target`, its target transcript, run in `folder`, a fresh folder of its
     own. `wrap` starts each command contained (the grader's sandbox);
     `limits` are the launcher's options (memory, processes); `structure` is
-    (check file, compile command), the check file beside the program's
-    source; `warnings` the compiler's, shown below every verdict."""
+    what structure_prepared() made of the exercise's structure check;
+    `warnings` the compiler's, shown below every verdict."""
     limits = limits or {}
     expected, actual, differs, record = run_target(name, target, program, folder, encoding, time_limit,
                                                    wrap, launcher, python, limits)
@@ -422,6 +448,9 @@ def judge(name, target, program, folder, encoding, time_limit=10.0, wrap=(), lau
     parts = {"lines": lines, "warnings": warnings}
     record = record or {"ended": "exit", "status": 0, "stderr": ""}
     errors = record.get("stderr", "")
+    if record["ended"] == "lost":
+        return verdict("crash", f"{name} stopped the launcher that ran it, which could not record how it ended.",
+                       details=before(lines, "it stopped", errors), **parts)
     if record["ended"] in ("timeout", "output"):
         sentence = (f"{name} did not end within {time_limit:g} s, and was stopped."
                     if record["ended"] == "timeout" else
@@ -433,7 +462,9 @@ def judge(name, target, program, folder, encoding, time_limit=10.0, wrap=(), lau
         return verdict("crash", f"{name} stopped with {words}{': ' + reason if reason else ''}.",
                        details=before(lines, "it stopped", errors), **parts)
     if valgrind:
-        found = memory_check(name, program, folder, time_limit, wrap, launcher, python, limits, valgrind)
+        found, failed = memory_check(name, program, folder, time_limit, wrap, launcher, python, limits, valgrind)
+        if failed:
+            return verdict("memory-error", failed, **parts)
         if found:
             count = len(found)
             return verdict("memory-error", f"valgrind's memory check found {count} error"
@@ -442,7 +473,7 @@ def judge(name, target, program, folder, encoding, time_limit=10.0, wrap=(), lau
     if differs:
         return wrong_output(name, expected, actual, record, folder, **parts)
     if structure:
-        messages = structure_check(structure, wrap, launcher, python, limits)
+        messages = structure_check(structure, launcher, python, limits)
         if messages:
             return verdict("structure", messages[0], details="\n".join(messages[1:]), **parts)
     return verdict("pass", f"{name} reaches its target.", **parts)
@@ -459,19 +490,33 @@ def before(lines, when, errors):
 
 
 def memory_check(name, program, folder, time_limit, wrap, launcher, python, limits, valgrind):
-    """The memory errors that valgrind's memcheck finds in a run of `program`."""
-    report = os.path.join(folder, "memcheck.xml")
-    command = [valgrind, "--xml=yes", f"--xml-file={report}", "--leak-check=full",
-               "--show-leak-kinds=definite,indirect", "--errors-for-leak-kinds=definite,indirect",
-               "--num-callers=20", program]
-    record, _ = contained(command, folder, time_limit * VALGRIND_SLOWER, wrap, launcher, python,
-                          dict(limits, **{"output-limit": OUTPUT_LIMIT}), stdout=subprocess.DEVNULL)
-    if record["ended"] == "timeout":
+    """The memory errors that valgrind's memcheck finds in a run of
+    `program`, and why the check failed, where it did: its report goes to
+    a file of `folder` that the program cannot reach but through valgrind's
+    own descriptor, and one that is missing, does not read as valgrind's, or
+    lists no error where valgrind's status says it found some, fails it."""
+    with open(os.path.join(folder, "memcheck.xml"), "w+b") as report:
+        command = [valgrind, "--xml=yes", f"--xml-fd={report.fileno()}", f"--error-exitcode={VALGRIND_FOUND}",
+                   "--leak-check=full", "--show-leak-kinds=definite,indirect",
+                   "--errors-for-leak-kinds=definite,indirect", "--child-silent-after-fork=yes", "--num-callers=20",
+                   program]
+        record, _ = contained(command, folder, time_limit * VALGRIND_SLOWER, wrap, launcher, python,
+                              dict(limits, **{"output-limit": OUTPUT_LIMIT}), stdout=subprocess.DEVNULL,
+                              passed=report.fileno())
+        report.seek(0)
+        data = report.read()
+    if record and record["ended"] == "timeout":
         return [f"the memory check did not end within {time_limit * VALGRIND_SLOWER:g} s: under "
-                "valgrind a program runs some 20 to 50 times slower"]
-    if not os.path.exists(report):
-        raise RuntimeError(f"valgrind ({valgrind}) did not run: {record.get('stderr', '').strip()}")
-    return memory_errors(report, name + ".cpp")
+                "valgrind a program runs some 20 to 50 times slower"], None
+    try:
+        found = memory_errors(data, name + ".cpp")
+    except ElementTree.ParseError:
+        said = (record or {}).get("stderr", "").strip()
+        return [], (f"valgrind's memory check of {name} could not run to its end: its report is missing "
+                    f"or unreadable{' (valgrind said: ' + said + ')' if said else ''}.")
+    if not found and record and record["status"] == VALGRIND_FOUND:
+        return [], f"valgrind's memory check found errors in {name} that its report does not show."
+    return found, None
 
 
 def wrong_output(name, expected, actual, record, folder, **parts):
@@ -503,14 +548,61 @@ def wrong_output(name, expected, actual, record, folder, **parts):
                    first_difference=first, **parts)
 
 
-def structure_check(structure, wrap, launcher, python, limits):
+def structure_parts(path):
+    """A structure check's parts: the program's source that it includes,
+    the headers it includes, and its own lines, with its includes blank."""
+    program, headers, lines = "", [], []
+    with open(path, encoding="utf-8") as file:
+        for line in file:
+            found = re.match(r'\s*#\s*include\s*([<"])([^>"]*)[>"]', line)
+            if found and found.group(1) == '"':
+                program = found.group(2)
+            elif found:
+                headers.append(found.group(2))
+            lines.append("\n" if found else line)
+    return program, headers, "".join(lines)
+
+
+def structure_includes(path):
+    """What a program is compiled with, for its structure check at `path`:
+    the headers that the check includes, first."""
+    return [word for header in structure_parts(path)[1] for word in ("-include", header)]
+
+
+def structure_prepared(path, command, folder, check, launcher, python, limits, reading=(), checking=()):
+    """The structure check at `path` made one file in the folder `check`:
+    the program (the source in `folder` that the check includes) as the
+    compiler reads it, inside `reading`, when `command` compiles it with
+    the check's headers first (structure_includes()), then the check's own
+    lines.
+    Its macros expanded and its files read, the program cannot tell the
+    check's compile from its own, and no macro of its own reaches the
+    check. What structure_check() takes: the file (None where the compiler
+    could not read the program), the command, and `checking`, which
+    contains the check's compile."""
+    program, _, lines = structure_parts(path)
+    made = os.path.join(check, os.path.splitext(os.path.basename(program))[0] + ".ii")
+    with open(made, "w+b") as file:
+        record, _ = contained(list(command) + structure_includes(path) + ["-E", program], folder, COMPILE_LIMIT,
+                              reading, launcher, python, dict(limits, **{"output-limit": PREPROCESSED_LIMIT}),
+                              stdout=file)
+        file.write(f'\n# 1 "{os.path.basename(path)}"\n{lines}'.encode("utf-8"))
+    os.chmod(made, 0o644)
+    if not record or record["ended"] != "exit" or record["status"]:
+        made = None
+    return made, list(command), checking
+
+
+def structure_check(structure, launcher, python, limits):
     """The messages of the structure check that fail, or [] where it passes:
-    the check file compiled in its folder, beside the program's source."""
-    check_file, compile_command = structure
+    the file that structure_prepared() made, compiled in its folder."""
+    check_file, compile_command, wrap = structure
+    if not check_file:
+        return ["the check of its structure could not read the program as the compiler reads it."]
     record, output = contained(list(compile_command) + ["-fsyntax-only", os.path.basename(check_file)],
                                os.path.dirname(check_file), COMPILE_LIMIT, wrap, launcher, python,
                                dict(limits, **{"output-limit": OUTPUT_LIMIT}))
-    if record["ended"] == "exit" and record["status"] == 0:
+    if record and record["ended"] == "exit" and record["status"] == 0:
         return []
     return structure_messages(output) or [
         "the check of its structure does not compile with the program:\n" + indented(first_error(output))]
@@ -544,12 +636,13 @@ def main(args):
     try:
         structure = None
         if options["--structure"]:
-            structure = (os.path.abspath(options["--structure"]), compile_command)
+            check = os.path.join(folder, "check")
+            os.mkdir(check)
+            path = os.path.abspath(options["--structure"])
+            structure = structure_prepared(path, compile_command, os.path.dirname(path), check, LAUNCHER,
+                                           sys.executable, {})
         result = judge(name, target, program, folder, options["--encoding"], float(options["--time-limit"]),
                        valgrind=options["--valgrind"] or None, structure=structure)
-    except RuntimeError as error:
-        print(f"verdict.py: {error}", file=sys.stderr)
-        return 2
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     sys.stdout.write(feedback(result))

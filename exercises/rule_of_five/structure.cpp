@@ -2,7 +2,9 @@
 // program, which this file includes: `c++ -std=c++17 -fsyntax-only
 // structure.cpp` in the folder of rule_of_five.cpp. The check of the
 // exercise runs it once the output is right, and shows each message that
-// fails; the grader runs its own copy. The program's output alone cannot
+// fails; the grader runs its own copy. Both compile its lines after the
+// program as the compiler reads it, so that the program cannot tell the
+// check from its own build, nor change the check with a macro. The program's output alone cannot
 // tell a Couple whose move assignment is missing, or may throw, from one
 // whose five are all there: a growing vector moves with the move
 // constructor alone.

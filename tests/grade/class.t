@@ -3,13 +3,18 @@ the files that the handouts name. Here the class of class/, and students
 whose programs the test makes from the exercises' own: ann has the model
 solutions, eve and fay a Couple with four of the five and a move assignment
 without noexcept (fay with a structure check of her own that passes
-anything), gil the starting swap.cpp beside a target of his own that passes
+anything; deb, flo and gus with one that the program's own text tells from
+its build, by how deep it is included, by the file the compile started
+from, and with a macro of its own that empties each static_assert after
+it), gil the starting swap.cpp beside a target of his own that passes
 anything, hal a move constructor
 without noexcept, ivy the starting copy_assignment.cpp, which leaks, jo a
 copy assignment that releases its buffer twice, kim a label of the wrong
 name, lee a program that ends with status 3, ola a move assignment that
-calls itself, of which the compiler warns, and the student whose folder is
-named `<b>&` a program that writes HTML.
+calls itself, of which the compiler warns, kit a program that writes lines
+that read as a transcript's marks, una a folder named swap.cpp, and the
+student whose folder is named `<b>&` a program that writes HTML. A folder
+whose name starts with a dot, as .git, is no student's.
 
   $ grade() { PATH=$COUNTED_STRING_OUTER_PATH "$GRADER" "$@"; }
   $ cp -R "$TESTDIR/class" class
@@ -19,6 +24,11 @@ named `<b>&` a program that writes HTML.
   $ solution rule_of_five | sed '/operator=(Couple&&)/d' > class/eve/rule_of_five.cpp
   $ solution rule_of_five | sed 's/^  Couple& operator=(Couple&&) noexcept = default;$/  Couple\& operator=(Couple\&\& other) {\n    first_ = std::move(other.first_);\n    second_ = std::move(other.second_);\n    return *this;\n  }/' > class/fay/rule_of_five.cpp
   $ printf 'int main() {}\n' > class/fay/structure.cpp
+  $ mkdir class/deb class/flo class/gus
+  $ unchecked() { solution rule_of_five | sed "s/^  Couple& operator=(Couple&&) noexcept = default;\$/$1/"; }
+  $ unchecked '#if __INCLUDE_LEVEL__ > 0\n&\n#else\n  Couple\& operator=(Couple\&\&) noexcept(false) = default;\n#endif' > class/deb/rule_of_five.cpp
+  $ unchecked '  Couple\& operator=(Couple\&\&) noexcept(__BASE_FILE__[0] == '"'s'"') = default;' > class/flo/rule_of_five.cpp
+  $ { unchecked '  Couple\& operator=(Couple\&\&) noexcept(false) = default;'; printf '#define static_assert(...) static_assert(true, "")\n'; } > class/gus/rule_of_five.cpp
   $ cp "$SOURCE_DIR/exercises/swap/swap.cpp" class/gil/swap.cpp
   $ printf '  $ true\n' > class/gil/swap.t
   $ solution rule_of_five | sed 's/^  Couple(Couple&&) noexcept = default;$/  Couple(Couple\&\& other) : first_(std::move(other.first_)), second_(std::move(other.second_)) {}/' > class/hal/rule_of_five.cpp
@@ -28,21 +38,24 @@ named `<b>&` a program that writes HTML.
   $ solution move_operations | sed 's/^  std::cout << "-- the end of taken and of labels\\n";$/&\n  std::cerr << "not quite\\n";\n  return 3;/' > class/lee/move_operations.cpp
   $ solution move_operations | sed '/^  Label& operator=(Label&& other) noexcept {$/,/^  }$/c\  Label\& operator=(Label\&\& other) noexcept { return *this = std::move(other); }' > class/ola/move_operations.cpp
   $ printf '#include <iostream>\nint main() { std::cout << "<script>alert(1)</script>\\n"; }\n' > 'class/<b>&/swap.cpp'
+  $ mkdir class/kit class/una class/una/swap.cpp class/.git
+  $ printf '#include <iostream>\nint main() { std::cout << "a line (esc)\\nx* (glob)\\n[3]\\n"; }\n' > class/kit/swap.cpp
 
 Each student's program of each exercise that someone handed in gets one
 verdict, and a student who handed in no file for it, `missing`; a program
 may run for a second here:
 
   $ grade --time-limit 1 --out grades class
-  Graded 60 programs of 15 students into grades:
+  Graded 80 programs of 20 students into grades:
         1 compile-error
         1 timeout
         3 crash
         1 memory-error
-        6 wrong-output
-        2 structure
+        7 wrong-output
+        5 structure
         4 pass
-       42 missing
+       58 missing
+  It left out .git: a folder whose name starts with a dot is no student's.
 
 grades.csv holds a row for each, as Python's csv reads it: the model
 solutions pass, and no other program does.
@@ -60,14 +73,18 @@ solutions pass, and no other program does.
   ann swap pass 1 1
   bob swap compile-error 0 1
   cy swap timeout 0 1
+  deb rule_of_five structure 0 1
   dee swap crash 0 1
   eve rule_of_five structure 0 1
   fay rule_of_five structure 0 1
+  flo rule_of_five structure 0 1
   gil swap wrong-output 0 1
+  gus rule_of_five structure 0 1
   hal rule_of_five wrong-output 0 1
   ivy copy_assignment memory-error 0 1
   jo copy_assignment crash 0 1
   kim move_operations wrong-output 0 1
+  kit swap wrong-output 0 1
   lee move_operations wrong-output 0 1
   max swap wrong-output 0 1
   ola move_operations crash 0 1
@@ -102,8 +119,13 @@ which every student's results.json holds, as its test's output:
   crash: move_operations stopped with Segmentation fault (SIGSEGV): a read or write of memory it does not own, as through a null or dangling pointer.
   $ feedback eve rule_of_five
   structure: Couple's move assignment is not declared: a Couple assigned a temporary is then copied, every character of its names; declare Couple& operator=(Couple&&) noexcept = default, as the rule of five asks for all five
-  $ feedback fay rule_of_five
+  $ for student in fay deb flo gus; do feedback $student rule_of_five; done
   structure: Couple's move assignment is not declared noexcept: it moves two strings, whose moves cannot throw, so say so, as its move constructor does
+  structure: Couple's move assignment is not declared noexcept: it moves two strings, whose moves cannot throw, so say so, as its move constructor does
+  structure: Couple's move assignment is not declared noexcept: it moves two strings, whose moves cannot throw, so say so, as its move constructor does
+  structure: Couple's move assignment is not declared noexcept: it moves two strings, whose moves cannot throw, so say so, as its move constructor does
+  $ feedback una swap
+  missing: there is no swap.cpp in una's folder (the one there is not a file).
   $ feedback lee move_operations
   wrong-output: move_operations did not run as its target expects.
   
@@ -124,6 +146,15 @@ that a terminal would take for its commands shows them spelt out:
   +        1 \x1b[31mred\x1b[0m
   +  \x1b[31mred\x1b[0m
 
+The program's own lines show as it wrote them, though they read as a
+target's marks (here kit's, each line as cram would write an escaped line,
+a pattern and an exit status):
+
+  $ feedback kit swap | grep '^+  [^ ]'
+  +  a line (esc) (esc)
+  +  x* (glob) (esc)
+  +  [3]
+
 Every feedback shows the compiler's warnings, -Wall's and -Wextra's, as
 this one of a function that calls itself without end:
 
@@ -131,7 +162,8 @@ this one of a function that calls itself without end:
   move_operations.cpp:*:*: warning: ... -Winfinite-recursion (glob)
 
 No feedback shows the check's own workings: no line escaped in cram's way,
-no folder of the grader's, no iconv, no bare exit status.
+no folder of the grader's, no iconv, no bare exit status; but for kit's
+own lines, as it wrote them.
 
   $ "$PYTHON" -c '
   > import json, os, re, sys
@@ -142,6 +174,9 @@ no folder of the grader's, no iconv, no bare exit status.
   >                 if re.search(r"\(esc\)|iconv|TRACE_ENCODING|cramtests|/commands|counted-string-grade-|^\W*\[\d+\]$", line) or sys.argv[1] in line:
   >                     print(student, test["name"], line)
   > ' "$TMPDIR"
+  kit swap +        1 a line (esc) (esc)
+  kit swap +  a line (esc) (esc)
+  kit swap +  [3]
 
 results.json is what Gradescope's autograder reads: a score, and a test per
 exercise with its name, score, max_score, status and output; the score is
@@ -164,17 +199,22 @@ the sum of the tests'.
   ann 4 of 4 ['copy_assignment', 'move_operations', 'rule_of_five', 'swap']
   bob 0 of 4 []
   cy 0 of 4 []
+  deb 0 of 4 []
   dee 0 of 4 []
   eve 0 of 4 []
   fay 0 of 4 []
+  flo 0 of 4 []
   gil 0 of 4 []
+  gus 0 of 4 []
   hal 0 of 4 []
   ivy 0 of 4 []
   jo 0 of 4 []
   kim 0 of 4 []
+  kit 0 of 4 []
   lee 0 of 4 []
   max 0 of 4 []
   ola 0 of 4 []
+  una 0 of 4 []
 
 The class's page counts each verdict and, for each exercise, the first
 line of the target that the outputs miss, and links each student's page;
@@ -186,10 +226,10 @@ never markup.
   <td><span class="fail">timeout</span></td><td>1</td>
   <td><span class="fail">crash</span></td><td>3</td>
   <td><span class="fail">memory-error</span></td><td>1</td>
-  <td><span class="fail">wrong-output</span></td><td>6</td>
-  <td><span class="fail">structure</span></td><td>2</td>
+  <td><span class="fail">wrong-output</span></td><td>7</td>
+  <td><span class="fail">structure</span></td><td>5</td>
   <td><span class="pass">pass</span></td><td>4</td>
-  <td><span class="fail">missing</span></td><td>42</td>
+  <td><span class="fail">missing</span></td><td>58</td>
   $ grep -c 'href="%3Cb%3E%26/index.html"' grades/index.html
   1
   $ grep -h '<b>&\|<script>' grades/index.html 'grades/<b>&/index.html'

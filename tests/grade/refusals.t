@@ -10,7 +10,7 @@ setpriv, which the grader needs as root):
   $ PATH=$PWD/tools:$PATH "$GRADER" --out grades class
   counted-string-grade: bubblewrap (bwrap) was not found (Debian: bubblewrap): the grader runs each student's program in its sandbox; install it, or grade without it with --no-sandbox
   [1]
-  $ test -e grades || echo "no results"
+  $ test -e none || echo "no results"
   no results
 
 Nor can a bubblewrap that cannot make a sandbox (here one that fails, with
@@ -24,11 +24,18 @@ the grader tries its sandbox once before it grades:
   [1]
 
 Asked to, it grades without the sandbox, with the same limits but the
-processes':
+processes', and still ends what a program leaves running, here lou's, a
+process in a session of its own that ignores SIGTERM:
 
+  $ mkdir class/lou
+  $ cp "$TESTDIR/sandbox/lingers.cpp" class/lou/swap.cpp
   $ PATH=$PWD/tools:$PATH "$GRADER" --no-sandbox --out grades class
-  Graded 1 program of 1 student into grades:
+  Graded 2 programs of 2 students into grades:
+        1 wrong-output
         1 pass
+  $ PATH=$COUNTED_STRING_OUTER_PATH pgrep -f 'sleep 296[.]5'
+  [1]
+  $ rm -r class/lou
 
 It refuses a folder of results inside the submissions', where it would read
 as a student's; a student's folder named as a file of the results; an
@@ -49,6 +56,22 @@ are none:
   $ grade --collect class
   counted-string-grade: class holds no results of a grade ([Errno 2] No such file or directory: 'class/records.json')
   [1]
+
+Nor does it grade a class in which it would find no program to grade, in
+silence: one with no student's folder, or none that holds an exercise's
+file (without --exercise, which names the exercises to grade):
+
+  $ mkdir -p empty/.git
+  $ grade --out none empty
+  counted-string-grade: no student's folder in empty
+  [1]
+  $ mkdir empty/bo
+  $ touch empty/bo/notes.txt
+  $ grade --out none empty 2>&1 | sed 's/are .*/are .../'
+  counted-string-grade: no student's folder in empty holds an exercise's file, as *.cpp: this build's exercises are ... (glob)
+  [1]
+  $ test -e none || echo "no results"
+  no results
 
 Its command line: a time limit above 0, and either submissions to grade or
 results to collect.

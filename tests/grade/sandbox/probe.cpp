@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -37,6 +38,21 @@ bool connects(int port) {
       socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   close(socket);
   return connected;
+}
+
+// Writes files of 1 MiB into `folder`, 65 of them unless one cannot be
+// written whole: whether it wrote them all.
+bool fills(const std::string& folder) {
+  const std::string megabyte(std::size_t{1} << 20, 'x');
+  for (int count = 0; count < 65; ++count) {
+    std::ofstream file(folder + "/filled" + std::to_string(count));
+    file << megabyte;
+    file.close();
+    if (!file) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Starts 64 processes that wait a second, as many as it may.
@@ -78,6 +94,9 @@ int main() {
   std::cout << "writes /tmp: " << could(writes("/tmp/counted-string-grade-escaped")) << '\n';
   std::cout << "writes the home: " << could(writes("@HOME@/escaped")) << '\n';
   std::cout << "writes /etc: " << could(writes("/etc/counted-string-grade-escaped")) << '\n';
+  std::cout << "writes /dev: " << could(writes("/dev/counted-string-grade-escaped")) << '\n';
+  std::cout << "fills its own folder past 64 MiB: " << could(fills(".")) << '\n';
+  std::cout << "fills /tmp past 64 MiB: " << could(fills("/tmp")) << '\n';
   std::cout << "reads another's program: " << could(reads("@OTHER@")) << '\n';
   std::cout << "reads a model solution: " << could(reads("@SOLUTION@")) << '\n';
   std::cout << "connects to 127.0.0.1: " << could(connects(std::atoi("@PORT@"))) << '\n';
