@@ -6,7 +6,9 @@ grader runs as root, with limits on its time, its output, its memory and
 its processes, and all of it ended when it ends.
 
 Here the grader is this build's with facts that hide nothing, as an
-installed grader's do, the home is a folder of the test's own, and a
+installed grader's do, the home is a folder of the test's own, so is the
+temporary folder (which nobody may reach, as the grader wants it as root:
+else it takes /tmp, which other grades may share), and a
 listener on 127.0.0.1 stands for a service of the machine; a connection
 from here reaches it:
 
@@ -17,6 +19,7 @@ from here reaches it:
   $ grep -c '"hide": \[\]' grader/grade.json
   1
   $ grade() { PATH=$COUNTED_STRING_OUTER_PATH "$PWD/grader/counted-string-grade" "$@"; }
+  $ chmod 711 "$TMPDIR/.." "$TMPDIR"
   $ feedback() { "$PYTHON" -c 'import json, sys; print(json.load(open(sys.argv[1]))["tests"][0]["output"], end="")' "$1/results.json"; }
   $ export HOME=$PWD/home
   $ mkdir home
@@ -150,12 +153,10 @@ its errors: neither passes.
   tam memory-error: valgrind's memory check of swap could not run to its end: its report is missing or unreadable.
   tom memory-error: valgrind's memory check found errors in swap that its report does not show.
 
-Nothing is left in the temporary folders or the home: neither the grader's
+Nothing is left in the temporary folder or the home: neither the grader's
 files nor what mallory wrote.
 
   $ ls -A "$TMPDIR"
   $ ls -A home
-  $ echo /tmp/counted-string-grade-*
-  /tmp/counted-string-grade-*
   $ touch stop
   $ wait
