@@ -148,7 +148,7 @@ TEST(TracePlaces, RefusesNumbersTooLargeForAnyStringOrLine) {
       {"text constructor #18446744073709551615 @ a.cpp:1", true, ""},
       {"text constructor #18446744073709551616 @ a.cpp:1", true, number},
       {"copy constructor #2 <- #18446744073709551616", true, number},
-      {"text constructor #1 @ a.cpp:18446744073709551615", true, ""},
+      {"text constructor #1 @ a.cpp:4294967295", true, ""},  // the most on any platform
       {"text constructor #1 @ a.cpp:99999999999999999999999", true, line},
       {"text constructor @ a.cpp:99999999999999999999999", true, line},
       {"text constructor #1 @ a.cpp:3 from :18446744073709551616", true, line},
