@@ -31,10 +31,10 @@ member wrote, FILE:M from :N, under the statement N that called it.
   more than 8 counts, the same
 
 Its map copies each word the first time it counts it, and reads the
-characters of each copy:
+characters of each copy (its columns as wide as the run's places need):
 
-  $ counted-string-profile --source "$SOURCE_DIR" words.trace | grep -F '++counts[word];'
-       0     96   588     0     0     0     0    0  timeline/word_count.cpp:66           ++counts[word];
+  $ counted-string-profile --source "$SOURCE_DIR" words.trace | grep -F '++counts[word];' | tr -s ' '
+   0 96 588 0 0 0 0 0 timeline/word_count.cpp:66 ++counts[word];
 
 With --copy, it makes one copy more of each word as it counts them: the
 difference of the two profiles names the lines of that copy and of its
