@@ -190,25 +190,32 @@ bool flag(std::string_view arg, Options& options) {
   return true;
 }
 
+// Takes --lines with its `value` into `options`: what is wrong with the
+// value, or "".
+std::string linesOf(const char* value, Options& options) {
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  if (!range(value, first, last, true) || first == 0) {
+    return std::string("--lines with '") + value +
+           "', where FROM-TO is wanted, lines counted from 1";
+  }
+  if (last != 0 && last < first) {
+    return std::string("--lines with '") + value + "', whose FROM is after its TO";
+  }
+  options.reading.first = first;
+  options.reading.last = last;
+  options.reading.partial = true;
+  return "";
+}
+
 // Takes an option with its `value` into `options`: what is wrong with the
 // value, or "", and `known` false where `arg` is no such option.
 std::string valued(std::string_view arg, const char* value, Options& options, bool& known) {
   known = true;
-  std::uint64_t first = 0;
-  std::uint64_t last = 0;
   if (arg == "--source") {
     options.folder = value;
   } else if (arg == "--lines") {
-    if (!range(value, first, last, true) || first == 0) {
-      return std::string("--lines with '") + value +
-             "', where FROM-TO is wanted, lines counted from 1";
-    }
-    if (last != 0 && last < first) {
-      return std::string("--lines with '") + value + "', whose FROM is after its TO";
-    }
-    options.reading.first = first;
-    options.reading.last = last;
-    options.reading.partial = true;
+    return linesOf(value, options);
   } else if (arg == "--strings") {
     if (!stringsOf(value, options.strings)) {
       return std::string("--strings with '") + value +

@@ -286,7 +286,7 @@ TEST(TimelineProfile, JsonHoldsEachNameAsTheTraceNamesIt) {
       {"a\x1F.cpp", "a\\u001F.cpp"},
       {"a\x1B[1m.cpp", "a\\u001B[1m.cpp"},
       {"a\tb.cpp", "a\\tb.cpp"},
-      {"a\\b\"c.cpp", "a\\\\b\\\"c.cpp"},
+      {R"(a\b"c.cpp)", R"(a\\b\"c.cpp)"},
       {"a\x7F.cpp", "a\x7F.cpp"},
       {"a\xC2\x85.cpp", "a\xC2\x85.cpp"},                // U+0085
       {"文件\xEF\xBF\xBF.cpp", "文件\xEF\xBF\xBF.cpp"},  // U+FFFF
