@@ -208,7 +208,9 @@ function(_counted_string_finish_transcripts)
 printf 'not run on this machine: %s\n' "$@"
 if [ -n "${COUNTED_STRING_CI-}" ]; then echo 'CI must run every test of its rows'; exit 1; fi
 exit 77]=] machine ${why})
-    set_tests_properties(${group}.machine PROPERTIES SKIP_RETURN_CODE 77 LABELS "${labels}")
+    # It runs where its tests would run, and, a test of the machine, it is
+    # no part of a row's promise either.
+    set_tests_properties(${group}.machine PROPERTIES SKIP_RETURN_CODE 77 LABELS "${labels};machine")
   endforeach()
   if(_counted_string_no_transcripts)
     return()

@@ -5,13 +5,14 @@ line. A program built as the project's programs are says what it was built
 with and what the library writes; ctest says which tests each preset does
 not run, left out by its filter or not run by the build (a group none of
 whose tests run as `group.*`). A test that this machine cannot run, for a
-tool it lacks or its path, is no part of the promise: a user's build runs
-without it, and in CI its group's test <group>.machine fails.
+tool it lacks or its path, counts as run where the preset would run it: a
+user's build runs without it, and in CI its group's test <group>.machine
+fails.
 
   $ cd "$SOURCE_DIR"
   $ names() { sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p'; }
   $ ctest --test-dir "$BUILD_DIR" -N -L '^machine$' | names > "$OLDPWD/machine"
-  $ ctest --test-dir "$BUILD_DIR" -N | names | grep -vxF -f "$OLDPWD/machine" > "$OLDPWD/tests"
+  $ ctest --test-dir "$BUILD_DIR" -N | names | grep -v '[.]machine$' > "$OLDPWD/tests"
   $ COUNTED_STRING_SOURCE_LINES=1 counted-string-facts 2> /dev/null > "$OLDPWD/facts"
   $ row() {
   >   awk -F '[[:space:]]*[|][[:space:]]*' -v row="\`$1\`" '
@@ -20,7 +21,8 @@ without it, and in CI its group's test <group>.machine fails.
   >   ' "$promises"
   > }
   $ not_run() {
-  >   ctest --preset "$1" -N | grep -v '(Disabled)$' | names | grep -vxF -f - "$OLDPWD/tests" | awk -F . '
+  >   { ctest --preset "$1" -N | grep -v '(Disabled)$' | names; ctest --preset "$1" -N | names | grep -xF -f "$OLDPWD/machine"; } |
+  >   grep -vxF -f - "$OLDPWD/tests" | awk -F . '
   >     NR == FNR { ++all[$1]; next }
   >     { ++off[$1]; names[$1] = names[$1] " " $0 }
   >     END { for (g in off) if (off[g] == all[g]) print g ".*"; else print substr(names[g], 2) }
