@@ -173,11 +173,13 @@ void classify(const char* function, Frame& frame) {
   frame.member = Member::kNone;
   if (frame.mangled) {
     Symbol symbol;
-    if (readSymbol(name, symbol)) {
+    const bool read = readSymbol(name, symbol);
+    if (read) {
       frame.member = symbol.member;
     }
-    // A special symbol (a thunk, a guard variable's) is the compiler's glue.
-    const bool special = startsWith(name, "_ZT") || startsWith(name, "_ZG");
+    // A special symbol other than a thunk, which is its function's (a
+    // thread-local's wrapper, a guard variable's), is the compiler's glue.
+    const bool special = !read && (startsWith(name, "_ZT") || startsWith(name, "_ZG"));
     frame.kind = special ? Kind::kImplementation : kindOfScope(symbol.first, symbol.second);
     return;
   }
