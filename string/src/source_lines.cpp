@@ -195,8 +195,11 @@ void classify(const char* function, Frame& frame) {
 // first frame of the program's own outside the types' outermost one (that
 // is: after the last of the types' frames, none of the library's or the
 // implementation's, none of the system's); where that frame is a special
-// member of a class, its statement is the next frame of the program's own,
-// outward. A frame of the program's own without a line stops the walk:
+// member of a class, its statement is the first frame of the program's own
+// further out that is none: the special members that called the place's
+// (an enclosing class's, a derived class's, a deleting destructor and the
+// thunks that enter it, whose lines are their classes', or none) are passed
+// over. Any other frame of the program's own without a line stops the walk:
 // no place, rather than the line of a frame further out.
 class Walk {
  public:
@@ -207,7 +210,7 @@ class Walk {
       return;
     }
     if (seeking_ == Seeking::kTypes || seeking_ == Seeking::kDone || frame.kind != Kind::kOwn ||
-        frame.system) {
+        frame.system || (seeking_ == Seeking::kStatement && frame.member != Member::kNone)) {
       return;
     }
     if (!frame.lined) {

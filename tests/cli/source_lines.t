@@ -19,6 +19,16 @@ copy and assignment; the defaulted copy and end with which a vector of
 Copied grows (at 108); the copy of a lambda's closure (109, from 110); and
 Key's move into an unordered set, and its ends.
 
+Where a special member is called by another, the statement is the one that
+called the outermost, and the member named the innermost: Inner's copy and
+its end (130), which Outer's call, name the copy at 187 and the end of the
+scope at 198; Circle's end (141), which its deleting destructor calls as
+Shape's virtual destructor is called, names the delete at 190; Both's own
+destructor (161), entered from its second base through a thunk, names the
+delete at 193. A constructor inherited from the string (Text's, at 171) or
+from Labelled (Relabelled's, which calls Labelled's at 33) names the
+statement that calls it, at 195 and 197.
+
 The frames that are none of the program's own are skipped, each rule on its
 own case: std::hash<Key> is a function of std:: in the program's own file,
 and is the standard library's all the same, so its read of the key names
@@ -105,6 +115,23 @@ called it (114).
   析构函数 #3 @ tests/cli/source_lines/cases.cpp:120
   析构函数 #2 @ tests/cli/source_lines/cases.cpp:120
   析构函数 #1 @ tests/cli/source_lines/cases.cpp:120
+  构造函数 #23 @ tests/cli/source_lines/cases.cpp:185
+  复制构造函数执行... #24 ← #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  构造函数 #25 @ tests/cli/source_lines/cases.cpp:143 from :189
+  析构函数 #25 @ tests/cli/source_lines/cases.cpp:141 from :190
+  构造函数 #26 @ tests/cli/source_lines/cases.cpp:158 from :192
+  析构函数 #26 @ tests/cli/source_lines/cases.cpp:161 from :193
+  构造函数 #27 @ tests/cli/source_lines/cases.cpp:171 from :195
+  构造函数 #28 @ tests/cli/source_lines/cases.cpp:33 from :197
+  析构函数 #28 @ tests/cli/source_lines/cases.cpp:36 from :198
+  析构函数 #27 @ tests/cli/source_lines/cases.cpp:170 from :198
+  析构函数 #24 @ tests/cli/source_lines/cases.cpp:130 from :198
+  析构函数 #23 @ tests/cli/source_lines/cases.cpp:130 from :198
   done
 
 Each vector's two elements end in the order of its standard library, but
