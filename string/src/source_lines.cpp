@@ -16,6 +16,7 @@
 #if COUNTED_STRING_HAS_BACKTRACE
 #include <backtrace.h>
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,7 +112,29 @@ bool systemFile(const char* file) {
   return file != nullptr && (startsWith(file, "/usr/") || startsWith(file, "/lib/"));
 }
 
-// Code of a library of the system's, by the file it was loaded from.
+// The folder of the C library that the program loaded, with its last '/', or
+// "": a folder of the system's libraries wherever it lies, as a cross
+// toolchain's does, whose loader runs the program with the libraries of its
+// folder (/usr/i686-linux-gnu/lib/). Set before any line is placed.
+std::array<char, 1024> cLibraryFolder{};
+
+void findCLibraryFolder() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t /*size*/, void* /*data*/) {
+        const std::string_view name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+        const std::size_t file = name.rfind('/') + 1;  // 0 where there is no folder
+        if (file == 0 || file >= cLibraryFolder.size() ||
+            !startsWith(name.substr(file), "libc.so.")) {
+          return 0;
+        }
+        std::memcpy(cLibraryFolder.data(), name.data(), file);
+        return 1;
+      },
+      nullptr);
+}
+
+// Code of a library of the system's, by the file it was loaded from: in a
+// folder of the system's, or in the C library's.
 bool inSystemLibrary(std::uintptr_t pc) {
   Dl_info info{};
   // NOLINTNEXTLINE(performance-no-int-to-ptr): an address of code, as dladdr takes it
@@ -119,7 +142,8 @@ bool inSystemLibrary(std::uintptr_t pc) {
     return false;
   }
   const std::string_view object = info.dli_fname;
-  return startsWith(object, "/lib") || startsWith(object, "/usr/lib");
+  return startsWith(object, "/lib") || startsWith(object, "/usr/lib") ||
+         (cLibraryFolder[0] != '\0' && startsWith(object, cLibraryFolder.data()));
 }
 
 // The stack of a trace line as the unwinder gives it: the address of each
@@ -593,8 +617,9 @@ void onStartError(void* data, const char* message, int number) {
 
 // Places the lines from here on, `withCache` or not, where libbacktrace
 // starts and finds debug information; says why not where it does not.
-// Before any thread uses them, the unwinder sets itself up and libbacktrace
-// reads the debug information, which each does on its first use.
+// Before any thread uses them, the C library's folder is found, and the
+// unwinder sets itself up and libbacktrace reads the debug information,
+// which each does on its first use.
 void startPlacing(bool withCache) {
   Start said;
   state = backtrace_create_state(programFile(), 1, onStartError, &said);
@@ -604,6 +629,7 @@ void startPlacing(bool withCache) {
                  said.why.data());
     return;
   }
+  findCLibraryFolder();
   Stack stack;
   unwind(stack);
   backtrace_pcinfo(
