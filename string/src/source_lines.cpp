@@ -73,21 +73,35 @@ bool startsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
 }
 
-// The program's own functions that initialise a file's objects with static
-// storage, which a compiler names itself: g++'s, and clang's.
-bool initialisesAFile(std::string_view name) {
+// The program's own functions for a file's objects with static storage,
+// which a compiler names itself: those that initialise them, g++'s and
+// clang's, and g++'s that ends an array of them as the program exits
+// (__tcf_N, at the array's line). clang's for an array has no line, and is
+// left to the implementation.
+bool staticStorage(std::string_view name) {
   return startsWith(name, "__static_initialization_and_destruction_") ||
-         startsWith(name, "__cxx_global_var_init");
+         startsWith(name, "__cxx_global_var_init") || startsWith(name, "__tcf_");
 }
 
-// A name that the language reserves for the implementation: a leading "__",
-// or "_" and a capital, as the C library's and the C++ runtime's own are
-// named; but not a name of the program's own code that the compiler gives it
-// (an anonymous namespace's, a file's initialisation).
+// A name that the language reserves for the implementation at global scope,
+// where this is asked (of a plain name, or of the outermost of a qualified
+// one): any with a leading "_", as the C library's, the C runtime's (_start,
+// _dl_fini) and the C++ runtime's own are named; but not a name of the
+// program's own code that the compiler gives it (an anonymous namespace's,
+// a file's objects').
 bool reserved(std::string_view name) {
-  const bool reservedForm =
-      name.size() > 1 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
-  return reservedForm && !startsWith(name, "_GLOBAL__N_") && !initialisesAFile(name);
+  return startsWith(name, "_") && !startsWith(name, "_GLOBAL__N_") && !staticStorage(name);
+}
+
+// A plain name of the implementation's: a reserved one, or one of those of
+// the C library and the C++ runtime that call the program's code as it ends
+// (exit) and as its threads start, which are frames of the program itself
+// where it links them statically (clone and clone3 are __clone and
+// __clone3 too, and libbacktrace names either).
+bool implementationsName(std::string_view name) {
+  static constexpr std::array<std::string_view, 5> kRuntime{
+      "exit", "start_thread", "clone", "clone3", "execute_native_thread_routine"};
+  return reserved(name) || std::find(kRuntime.begin(), kRuntime.end(), name) != kRuntime.end();
 }
 
 // Whose a frame is: the types' own (a member of String or MovableString, or
@@ -207,7 +221,7 @@ void classify(const char* function, Frame& frame) {
     frame.kind = special ? Kind::kImplementation : kindOfScope(symbol.first, symbol.second);
     return;
   }
-  frame.kind = reserved(name) ? Kind::kImplementation : Kind::kOwn;
+  frame.kind = implementationsName(name) ? Kind::kImplementation : Kind::kOwn;
   if (name == "<lambda>") {
     frame.member = Member::kConstructor;
   } else if (name == "~<lambda>") {
@@ -347,13 +361,15 @@ void walkAddress(std::uintptr_t pc, bool system, Walk& walk) {
   walk.take(at.frame);
 }
 
-// The stack of the code that calls this, as far as kDepth frames.
+// The stack of the code that calls this, as far as kDepth frames: to its
+// end, where the outermost frame's return address is 0 (which libbacktrace
+// gives less one, as it gives every frame's), no call.
 void unwind(Stack& stack) {
   backtrace_simple(
       state, 0,
       [](void* data, std::uintptr_t pc) {
         Stack& into = *static_cast<Stack*>(data);
-        if (into.size == into.pcs.size()) {
+        if (into.size == into.pcs.size() || pc == 0 || pc == ~std::uintptr_t{0}) {
           return 1;
         }
         into.pcs[into.size++] = pc;

@@ -276,6 +276,53 @@ and the assignment's the line in main.
   operator[]const执行 @ tests/cli/static_storage/main.cpp:16
   operator[]const执行 @ tests/cli/static_storage/main.cpp:16
 
+Strings that the runtime builds and ends for the program
+(source_lines/runtime.cpp) name the line of the program's own code that
+does it, where a frame of the program's own gives one, and otherwise none,
+saying nothing: the runtime's own frames (_start, exit and its handlers, a
+thread's start), and the compiler's wrapper of a thread-local variable,
+are never the program's own. Strings with static storage name their
+definitions as they are built; as the C library's exit handlers end them,
+after main, a string ended by its own destructor names none, Holder's
+string its class's line (the compiler's destructor's), and an array's
+strings the array's line where the function that the compiler writes to
+end them has one. A thread-local string names where its initialisation
+is: in g++'s the line that first uses it, through the wrapper, and in
+clang's its definition; as its thread ends, none. A swap that a thread
+runs as its own function, called by the thread library alone, names none.
+
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-runtime | iconv -f "$TRACE_ENCODING" -t UTF-8 > "$OLDPWD/runtime"
+  $ grep -v -E '^(构造函数 #5|析构函数 #[34])( |$)' "$OLDPWD/runtime"
+  构造函数 #1 @ tests/cli/source_lines/runtime.cpp:11
+  构造函数 #2 @ tests/cli/source_lines/runtime.cpp:17
+  构造函数 #3 @ tests/cli/source_lines/runtime.cpp:21
+  构造函数 #4 @ tests/cli/source_lines/runtime.cpp:21
+  operator[]执行 #5 @ tests/cli/source_lines/runtime.cpp:27
+  构造函数 #6 @ tests/cli/source_lines/runtime.cpp:28
+  构造函数 #7 @ tests/cli/source_lines/runtime.cpp:29
+  swap执行 #6 #7
+  析构函数 #7 @ tests/cli/source_lines/runtime.cpp:31
+  析构函数 #6 @ tests/cli/source_lines/runtime.cpp:31
+  析构函数 #5
+  析构函数 #2 @ tests/cli/source_lines/runtime.cpp:14
+  析构函数 #1
+
+What g++ and clang write differently, the thread-local string's
+construction and the ends of the array's strings:
+
+  $ grep -E '^(构造函数 #5|析构函数 #[34])( |$)' "$OLDPWD/runtime" | sed "s/^/$CXX_COMPILER_ID: /"
+  (GNU: 构造函数 #5 @ tests/cli/source_lines/runtime.cpp:27|Clang: 构造函数 #5 @ tests/cli/source_lines/runtime.cpp:24) (re)
+  (GNU: 析构函数 #4 @ tests/cli/source_lines/runtime.cpp:21|Clang: 析构函数 #4) (re)
+  (GNU: 析构函数 #3 @ tests/cli/source_lines/runtime.cpp:21|Clang: 析构函数 #3) (re)
+
+Linked statically (where g++ builds the library static, natively), the C
+library's and the C++ runtime's frames are frames of the program itself:
+they are the runtime's all the same, and the program names the same lines.
+
+  $ if command -v counted-string-source-lines-runtime-static > /dev/null; then
+  >   COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-runtime-static | iconv -f "$TRACE_ENCODING" -t UTF-8 | cmp - "$OLDPWD/runtime"
+  > fi
+
 The lines of threads.t's two threads, placed, still interleave only as
 whole lines: every one is a line the types write, with the place of the
 operation that wrote it.
