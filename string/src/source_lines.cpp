@@ -120,10 +120,17 @@ Kind kindOfScope(std::string_view first, std::string_view second) {
 }
 
 // A file of the system's, not of the program's own sources: the standard
-// library's and the system's headers, wherever a toolchain installed in the
-// system keeps them.
+// library's, the system's and the compilers' own headers, in the folders
+// where a toolchain installed in the system keeps them (the compilers' below
+// its folders of libraries: /usr/lib/gcc, /usr/lib/llvm-N). Not the rest
+// of /usr/, where a program's own sources may lie (/usr/src, /usr/local/src).
 bool systemFile(const char* file) {
-  return file != nullptr && (startsWith(file, "/usr/") || startsWith(file, "/lib/"));
+  static constexpr std::array<std::string_view, 7> kFolders{
+      "/usr/include/", "/usr/local/include/",                                          // headers
+      "/usr/lib/",     "/usr/lib64/",         "/usr/local/lib/", "/lib/", "/lib64/"};  // libraries
+  return file != nullptr &&
+         std::any_of(kFolders.begin(), kFolders.end(),
+                     [file](std::string_view folder) { return startsWith(file, folder); });
 }
 
 // The folder of the C library that the program loaded, with its last '/', or

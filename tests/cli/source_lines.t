@@ -155,6 +155,16 @@ A file that the debug information names relative to the compiler's folder,
 
   $ (cd "$OLDPWD" && COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-dotted) | iconv -f "$TRACE_ENCODING" -t UTF-8 | cmp - "$OLDPWD/O0"
 
+A project of its own below /usr/, outside the system's folders of headers
+and of libraries, names its own lines: here the same program with its files
+named below /usr/local/src (-fdebug-prefix-map), which names them so, and
+the probe's header named below /usr/local/include, which is the system's
+all the same, so that the copy it makes still names the line that called
+it (114):
+
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-usr | iconv -f "$TRACE_ENCODING" -t UTF-8 > "$OLDPWD/usr"
+  $ sed 's| @ /usr/local/src/counted-string/| @ |' "$OLDPWD/usr" | cmp - "$OLDPWD/O0"
+
 The variable unset, empty or 0 names no line, and says nothing; uncached
 names the same lines, without the cache that keeps the stacks already
 walked; any other value names none, and says which it takes, once.

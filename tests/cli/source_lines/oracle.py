@@ -25,7 +25,7 @@ TRACED = [
     "counted::MovableString::swap",
 ]
 OTHERS = ("counted::", "std::", "__gnu_cxx::", "__cxx")
-SYSTEM = ("/usr/", "/lib/")
+SYSTEM = ("/usr/include/", "/usr/local/include/", "/usr/lib/", "/usr/lib64/", "/usr/local/lib/", "/lib/", "/lib64/")
 THUNKS = ("non-virtual thunk to ", "virtual thunk to ", "covariant return thunk to ")
 
 out = open(os.environ["ORACLE"], "w")
