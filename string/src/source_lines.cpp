@@ -202,6 +202,7 @@ struct Frame {
   Kind kind = Kind::kOwn;
   Member member = Member::kNone;  // a special member of a class, by its symbol
   bool mangled = false;           // named by a symbol, rather than a plain name or none
+  bool named = false;             // named at all: by its debug information or by a symbol
   bool system = false;            // in a library of the system's, or in a file of its
   bool lined = false;             // `spot` holds its file and line
   Spot spot;
@@ -214,6 +215,7 @@ struct Frame {
 // ("<lambda>", "~<lambda>").
 void classify(const char* function, Frame& frame) {
   const std::string_view name = function != nullptr ? function : "";
+  frame.named = !name.empty();
   frame.mangled = startsWith(name, "_Z");
   frame.member = Member::kNone;
   if (frame.mangled) {
@@ -245,14 +247,21 @@ void classify(const char* function, Frame& frame) {
 // (an enclosing class's, a derived class's, a deleting destructor and the
 // thunks that enter it, whose lines are their classes', or none) are passed
 // over. Any other frame of the program's own without a line stops the walk:
-// no place, rather than the line of a frame further out.
+// no place, rather than the line of a frame further out; where that frame
+// has no name either, it is code without symbols, a stripped program's. So
+// is a frame without a name, outside the system's code, before the types'
+// frames, where the walk never finds them: every trace line is the types'
+// own, and a stripped program names none of their frames.
 class Walk {
  public:
   void take(const Frame& frame) {
     if (frame.kind == Kind::kTypes) {
       seeking_ = Seeking::kPlace;
-      placed_ = stated_ = unlined_ = false;
+      placed_ = stated_ = unlined_ = nameless_ = false;
       return;
+    }
+    if (seeking_ == Seeking::kTypes && !frame.named && !frame.system) {
+      nameless_ = true;
     }
     if (seeking_ == Seeking::kTypes || seeking_ == Seeking::kDone || frame.kind != Kind::kOwn ||
         frame.system || (seeking_ == Seeking::kStatement && frame.member != Member::kNone)) {
@@ -260,6 +269,7 @@ class Walk {
     }
     if (!frame.lined) {
       unlined_ = seeking_ == Seeking::kPlace;
+      nameless_ = unlined_ && !frame.named;
       seeking_ = Seeking::kDone;
       return;
     }
@@ -287,7 +297,9 @@ class Walk {
     return stated_ && !failed_ ? &statement_ : nullptr;
   }
   // The place's frame, the program's own, had no line: code without debug information.
-  [[nodiscard]] bool unlined() const { return unlined_ && !failed_; }
+  [[nodiscard]] bool unlined() const { return unlined_ && !nameless_ && !failed_; }
+  // The place's frame had no name, or no frame was the types': code without symbols.
+  [[nodiscard]] bool nameless() const { return nameless_ && !failed_; }
   [[nodiscard]] bool failed() const { return failed_; }
   [[nodiscard]] const char* why() const { return why_.data(); }
 
@@ -299,6 +311,7 @@ class Walk {
   bool placed_ = false;
   bool stated_ = false;
   bool unlined_ = false;
+  bool nameless_ = false;
   bool failed_ = false;
   std::array<char, 256> why_{};
 };
@@ -491,6 +504,7 @@ std::mutex cacheLock;
 Cache cache;
 SourceLineCounts counts;
 bool saidUnlined = false;
+bool saidNameless = false;
 bool saidFailed = false;
 
 // Whether this thread is finding a line's place now: a line that it writes
@@ -499,7 +513,7 @@ thread_local bool finding = false;
 
 // The end of the trace line of `stack`, looked up in the debug information;
 // says on standard error, once each, that code without line tables wrote a
-// line, or that libbacktrace failed.
+// line, that code without symbols did, or that libbacktrace failed.
 std::string lookUp(const Stack& stack) {
   std::array<bool, kDepth> system{};
   for (std::size_t k = 0; k < stack.size; ++k) {
@@ -507,6 +521,7 @@ std::string lookUp(const Stack& stack) {
   }
   Walk walk;
   bool sayUnlined = false;
+  bool sayNameless = false;
   bool sayFailed = false;
   {
     const std::lock_guard<std::mutex> held(cacheLock);
@@ -516,12 +531,18 @@ std::string lookUp(const Stack& stack) {
     }
     sayUnlined = walk.unlined() && !saidUnlined;
     saidUnlined = saidUnlined || sayUnlined;
+    sayNameless = walk.nameless() && !saidNameless;
+    saidNameless = saidNameless || sayNameless;
     sayFailed = walk.failed() && !saidFailed;
     saidFailed = saidFailed || sayFailed;
   }
   if (sayUnlined) {
     say("a trace line was written by code without line tables (no debug information): such lines "
         "name no place; compile with -g or -g1 to name them");
+  }
+  if (sayNameless) {
+    say("a trace line was written by code without symbols (a stripped program): such lines name "
+        "no place; build it with -g or -g1, and do not strip it, to name them");
   }
   if (sayFailed) {
     std::fprintf(stderr,

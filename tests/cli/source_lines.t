@@ -187,6 +187,14 @@ says so, once: here the same program built without it.
   $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-nodebug | cmp - "$OLDPWD/plain"
   counted-string: a trace line was written by code without line tables (no debug information): such lines name no place; compile with -g or -g1 to name them
 
+A stripped program, here the same program built with debug information and
+linked stripped of it and of its symbols (-s, as strip leaves it), names no
+line either, the types' own frames among those it cannot name, and says so,
+once:
+
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-stripped | cmp - "$OLDPWD/plain"
+  counted-string: a trace line was written by code without symbols (a stripped program): such lines name no place; build it with -g or -g1, and do not strip it, to name them
+
 A library built without source lines, with its CMake option off or without
 libbacktrace, writes the same bytes as this one without the variable, and
 with it says why it names no line:
