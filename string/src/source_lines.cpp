@@ -16,6 +16,7 @@
 #if COUNTED_STRING_HAS_BACKTRACE
 #include <backtrace.h>
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,21 +73,35 @@ bool startsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
 }
 
-// The program's own functions that initialise a file's objects with static
-// storage, which a compiler names itself: g++'s, and clang's.
-bool initialisesAFile(std::string_view name) {
+// The program's own functions for a file's objects with static storage,
+// which a compiler names itself: those that initialise them, g++'s and
+// clang's, and g++'s that ends an array of them as the program exits
+// (__tcf_N, at the array's line). clang's for an array has no line, and is
+// left to the implementation.
+bool staticStorage(std::string_view name) {
   return startsWith(name, "__static_initialization_and_destruction_") ||
-         startsWith(name, "__cxx_global_var_init");
+         startsWith(name, "__cxx_global_var_init") || startsWith(name, "__tcf_");
 }
 
-// A name that the language reserves for the implementation: a leading "__",
-// or "_" and a capital, as the C library's and the C++ runtime's own are
-// named; but not a name of the program's own code that the compiler gives it
-// (an anonymous namespace's, a file's initialisation).
+// A name that the language reserves for the implementation at global scope,
+// where this is asked (of a plain name, or of the outermost of a qualified
+// one): any with a leading "_", as the C library's, the C runtime's (_start,
+// _dl_fini) and the C++ runtime's own are named; but not a name of the
+// program's own code that the compiler gives it (an anonymous namespace's,
+// a file's objects').
 bool reserved(std::string_view name) {
-  const bool reservedForm =
-      name.size() > 1 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
-  return reservedForm && !startsWith(name, "_GLOBAL__N_") && !initialisesAFile(name);
+  return startsWith(name, "_") && !startsWith(name, "_GLOBAL__N_") && !staticStorage(name);
+}
+
+// A plain name of the implementation's: a reserved one, or one of those of
+// the C library and the C++ runtime that call the program's code as it ends
+// (exit) and as its threads start, which are frames of the program itself
+// where it links them statically (clone and clone3 are __clone and
+// __clone3 too, and libbacktrace names either).
+bool implementationsName(std::string_view name) {
+  static constexpr std::array<std::string_view, 5> kRuntime{
+      "exit", "start_thread", "clone", "clone3", "execute_native_thread_routine"};
+  return reserved(name) || std::find(kRuntime.begin(), kRuntime.end(), name) != kRuntime.end();
 }
 
 // Whose a frame is: the types' own (a member of String or MovableString, or
@@ -105,13 +120,42 @@ Kind kindOfScope(std::string_view first, std::string_view second) {
 }
 
 // A file of the system's, not of the program's own sources: the standard
-// library's and the system's headers, wherever a toolchain installed in the
-// system keeps them.
+// library's, the system's and the compilers' own headers, in the folders
+// where a toolchain installed in the system keeps them (the compilers' below
+// its folders of libraries: /usr/lib/gcc, /usr/lib/llvm-N). Not the rest
+// of /usr/, where a program's own sources may lie (/usr/src, /usr/local/src).
 bool systemFile(const char* file) {
-  return file != nullptr && (startsWith(file, "/usr/") || startsWith(file, "/lib/"));
+  static constexpr std::array<std::string_view, 7> kFolders{
+      "/usr/include/", "/usr/local/include/",                                          // headers
+      "/usr/lib/",     "/usr/lib64/",         "/usr/local/lib/", "/lib/", "/lib64/"};  // libraries
+  return file != nullptr &&
+         std::any_of(kFolders.begin(), kFolders.end(),
+                     [file](std::string_view folder) { return startsWith(file, folder); });
 }
 
-// Code of a library of the system's, by the file it was loaded from.
+// The folder of the C library that the program loaded, with its last '/', or
+// "": a folder of the system's libraries wherever it lies, as a cross
+// toolchain's does, whose loader runs the program with the libraries of its
+// folder (/usr/i686-linux-gnu/lib/). Set before any line is placed.
+std::array<char, 1024> cLibraryFolder{};
+
+void findCLibraryFolder() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t /*size*/, void* /*data*/) {
+        const std::string_view name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+        const std::size_t file = name.rfind('/') + 1;  // 0 where there is no folder
+        if (file == 0 || file >= cLibraryFolder.size() ||
+            !startsWith(name.substr(file), "libc.so.")) {
+          return 0;
+        }
+        std::memcpy(cLibraryFolder.data(), name.data(), file);
+        return 1;
+      },
+      nullptr);
+}
+
+// Code of a library of the system's, by the file it was loaded from: in a
+// folder of the system's, or in the C library's.
 bool inSystemLibrary(std::uintptr_t pc) {
   Dl_info info{};
   // NOLINTNEXTLINE(performance-no-int-to-ptr): an address of code, as dladdr takes it
@@ -119,7 +163,8 @@ bool inSystemLibrary(std::uintptr_t pc) {
     return false;
   }
   const std::string_view object = info.dli_fname;
-  return startsWith(object, "/lib") || startsWith(object, "/usr/lib");
+  return startsWith(object, "/lib") || startsWith(object, "/usr/lib") ||
+         (cLibraryFolder[0] != '\0' && startsWith(object, cLibraryFolder.data()));
 }
 
 // The stack of a trace line as the unwinder gives it: the address of each
@@ -157,6 +202,7 @@ struct Frame {
   Kind kind = Kind::kOwn;
   Member member = Member::kNone;  // a special member of a class, by its symbol
   bool mangled = false;           // named by a symbol, rather than a plain name or none
+  bool named = false;             // named at all: by its debug information or by a symbol
   bool system = false;            // in a library of the system's, or in a file of its
   bool lined = false;             // `spot` holds its file and line
   Spot spot;
@@ -169,19 +215,22 @@ struct Frame {
 // ("<lambda>", "~<lambda>").
 void classify(const char* function, Frame& frame) {
   const std::string_view name = function != nullptr ? function : "";
+  frame.named = !name.empty();
   frame.mangled = startsWith(name, "_Z");
   frame.member = Member::kNone;
   if (frame.mangled) {
     Symbol symbol;
-    if (readSymbol(name, symbol)) {
+    const bool read = readSymbol(name, symbol);
+    if (read) {
       frame.member = symbol.member;
     }
-    // A special symbol (a thunk, a guard variable's) is the compiler's glue.
-    const bool special = startsWith(name, "_ZT") || startsWith(name, "_ZG");
+    // A special symbol other than a thunk, which is its function's (a
+    // thread-local's wrapper, a guard variable's), is the compiler's glue.
+    const bool special = !read && (startsWith(name, "_ZT") || startsWith(name, "_ZG"));
     frame.kind = special ? Kind::kImplementation : kindOfScope(symbol.first, symbol.second);
     return;
   }
-  frame.kind = reserved(name) ? Kind::kImplementation : Kind::kOwn;
+  frame.kind = implementationsName(name) ? Kind::kImplementation : Kind::kOwn;
   if (name == "<lambda>") {
     frame.member = Member::kConstructor;
   } else if (name == "~<lambda>") {
@@ -193,23 +242,34 @@ void classify(const char* function, Frame& frame) {
 // first frame of the program's own outside the types' outermost one (that
 // is: after the last of the types' frames, none of the library's or the
 // implementation's, none of the system's); where that frame is a special
-// member of a class, its statement is the next frame of the program's own,
-// outward. A frame of the program's own without a line stops the walk:
-// no place, rather than the line of a frame further out.
+// member of a class, its statement is the first frame of the program's own
+// further out that is none: the special members that called the place's
+// (an enclosing class's, a derived class's, a deleting destructor and the
+// thunks that enter it, whose lines are their classes', or none) are passed
+// over. Any other frame of the program's own without a line stops the walk:
+// no place, rather than the line of a frame further out; where that frame
+// has no name either, it is code without symbols, a stripped program's. So
+// is a frame without a name, outside the system's code, before the types'
+// frames, where the walk never finds them: every trace line is the types'
+// own, and a stripped program names none of their frames.
 class Walk {
  public:
   void take(const Frame& frame) {
     if (frame.kind == Kind::kTypes) {
       seeking_ = Seeking::kPlace;
-      placed_ = stated_ = unlined_ = false;
+      placed_ = stated_ = unlined_ = nameless_ = false;
       return;
     }
+    if (seeking_ == Seeking::kTypes && !frame.named && !frame.system) {
+      nameless_ = true;
+    }
     if (seeking_ == Seeking::kTypes || seeking_ == Seeking::kDone || frame.kind != Kind::kOwn ||
-        frame.system) {
+        frame.system || (seeking_ == Seeking::kStatement && frame.member != Member::kNone)) {
       return;
     }
     if (!frame.lined) {
       unlined_ = seeking_ == Seeking::kPlace;
+      nameless_ = unlined_ && !frame.named;
       seeking_ = Seeking::kDone;
       return;
     }
@@ -237,7 +297,9 @@ class Walk {
     return stated_ && !failed_ ? &statement_ : nullptr;
   }
   // The place's frame, the program's own, had no line: code without debug information.
-  [[nodiscard]] bool unlined() const { return unlined_ && !failed_; }
+  [[nodiscard]] bool unlined() const { return unlined_ && !nameless_ && !failed_; }
+  // The place's frame had no name, or no frame was the types': code without symbols.
+  [[nodiscard]] bool nameless() const { return nameless_ && !failed_; }
   [[nodiscard]] bool failed() const { return failed_; }
   [[nodiscard]] const char* why() const { return why_.data(); }
 
@@ -249,6 +311,7 @@ class Walk {
   bool placed_ = false;
   bool stated_ = false;
   bool unlined_ = false;
+  bool nameless_ = false;
   bool failed_ = false;
   std::array<char, 256> why_{};
 };
@@ -318,13 +381,15 @@ void walkAddress(std::uintptr_t pc, bool system, Walk& walk) {
   walk.take(at.frame);
 }
 
-// The stack of the code that calls this, as far as kDepth frames.
+// The stack of the code that calls this, as far as kDepth frames: to its
+// end, where the outermost frame's return address is 0 (which libbacktrace
+// gives less one, as it gives every frame's), no call.
 void unwind(Stack& stack) {
   backtrace_simple(
       state, 0,
       [](void* data, std::uintptr_t pc) {
         Stack& into = *static_cast<Stack*>(data);
-        if (into.size == into.pcs.size()) {
+        if (into.size == into.pcs.size() || pc == 0 || pc == ~std::uintptr_t{0}) {
           return 1;
         }
         into.pcs[into.size++] = pc;
@@ -439,6 +504,7 @@ std::mutex cacheLock;
 Cache cache;
 SourceLineCounts counts;
 bool saidUnlined = false;
+bool saidNameless = false;
 bool saidFailed = false;
 
 // Whether this thread is finding a line's place now: a line that it writes
@@ -447,7 +513,7 @@ thread_local bool finding = false;
 
 // The end of the trace line of `stack`, looked up in the debug information;
 // says on standard error, once each, that code without line tables wrote a
-// line, or that libbacktrace failed.
+// line, that code without symbols did, or that libbacktrace failed.
 std::string lookUp(const Stack& stack) {
   std::array<bool, kDepth> system{};
   for (std::size_t k = 0; k < stack.size; ++k) {
@@ -455,6 +521,7 @@ std::string lookUp(const Stack& stack) {
   }
   Walk walk;
   bool sayUnlined = false;
+  bool sayNameless = false;
   bool sayFailed = false;
   {
     const std::lock_guard<std::mutex> held(cacheLock);
@@ -464,12 +531,18 @@ std::string lookUp(const Stack& stack) {
     }
     sayUnlined = walk.unlined() && !saidUnlined;
     saidUnlined = saidUnlined || sayUnlined;
+    sayNameless = walk.nameless() && !saidNameless;
+    saidNameless = saidNameless || sayNameless;
     sayFailed = walk.failed() && !saidFailed;
     saidFailed = saidFailed || sayFailed;
   }
   if (sayUnlined) {
     say("a trace line was written by code without line tables (no debug information): such lines "
         "name no place; compile with -g or -g1 to name them");
+  }
+  if (sayNameless) {
+    say("a trace line was written by code without symbols (a stripped program): such lines name "
+        "no place; build it with -g or -g1, and do not strip it, to name them");
   }
   if (sayFailed) {
     std::fprintf(stderr,
@@ -588,8 +661,9 @@ void onStartError(void* data, const char* message, int number) {
 
 // Places the lines from here on, `withCache` or not, where libbacktrace
 // starts and finds debug information; says why not where it does not.
-// Before any thread uses them, the unwinder sets itself up and libbacktrace
-// reads the debug information, which each does on its first use.
+// Before any thread uses them, the C library's folder is found, and the
+// unwinder sets itself up and libbacktrace reads the debug information,
+// which each does on its first use.
 void startPlacing(bool withCache) {
   Start said;
   state = backtrace_create_state(programFile(), 1, onStartError, &said);
@@ -599,6 +673,7 @@ void startPlacing(bool withCache) {
                  said.why.data());
     return;
   }
+  findCLibraryFolder();
   Stack stack;
   unwind(stack);
   backtrace_pcinfo(

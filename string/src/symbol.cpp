@@ -40,11 +40,20 @@ class Reader {
   explicit Reader(std::string_view text) : text_(text) {}
 
   // <mangled-name> ::= _Z <encoding>: the name of a function, which is all
-  // that is read of it.
+  // that is read of it; or a thunk's, _Z T <call-offset> <encoding> or
+  // _Z Tc <call-offset> <call-offset> <encoding>, which is its function's,
+  // entered through another base.
   bool mangledName(Symbol& symbol) {
-    if (!take('_') || !take('Z') || peek() == 'T' || peek() == 'G') {
-      return false;  // not a symbol of C++, or a special one (a thunk, a guard variable)
+    if (!take('_') || !take('Z')) {
+      return false;  // not a symbol of C++
     }
+    if (take('T')) {
+      const bool covariant = take('c');
+      if (!callOffset() || (covariant && !callOffset())) {
+        return false;  // another special symbol (a virtual table, a thread-local's wrapper)
+      }
+    }
+    // A guard variable's symbol (_ZGV) is none that name() reads.
     Names names(symbol);
     return name(names);
   }
@@ -150,6 +159,22 @@ class Reader {
       ++at_;
     }
     return take('_');
+  }
+
+  // <call-offset> ::= h <offset> _ | v <offset> _ <offset> _, where an
+  // offset is a number with n before it where it is negative.
+  bool callOffset() {
+    const bool isVirtual = take('v');
+    if (!isVirtual && !take('h')) {
+      return false;
+    }
+    return offset() && (!isVirtual || offset());
+  }
+
+  bool offset() {
+    take('n');
+    std::size_t value = 0;
+    return number(value) && take('_');
   }
 
   // <template-param> ::= T [<number>] _
@@ -436,19 +461,34 @@ class Reader {
     }
   }
 
-  // C1 to C5, an inheriting constructor's CI1 <type> or CI2 <type>, or D0
-  // to D5. A D of a decltype or a structured binding is not read here.
+  // C1 to C5, an inheriting constructor's CI1 <type> to CI5 <type>, or D0
+  // to D5 (C4 and D4 are g++'s, for a member that its debug information
+  // names where the member is inlined). A D of a decltype or a structured
+  // binding is not read here.
   bool constructorOrDestructor(Names& names) {
     const bool destructor = take('D');
     names.member() = destructor ? Member::kDestructor : Member::kConstructor;
     if (!destructor) {
       take('C');
       if (take('I')) {
-        std::string_view id;
-        return (take('1') || take('2')) && (sourceName(id) || substitution(id));
+        return takeOneOf('1', '5') && inheritedClass();
       }
     }
     return takeOneOf(destructor ? '0' : '1', '5');
+  }
+
+  // The class whose constructor a constructor inherits, skipped: a nested
+  // name, a name in std:: (St <source-name>), a substitution or a source
+  // name, whose template arguments are read as the name's that follow.
+  bool inheritedClass() {
+    if (take('N')) {
+      return skipToEnd();
+    }
+    std::string_view id;
+    if (substitution(id)) {
+      return id != "std" || sourceName(id);
+    }
+    return sourceName(id);
   }
 
   // A character from `low` to `high`.

@@ -25,18 +25,21 @@ struct Symbol {
   std::string_view first;
   std::string_view second;
   // The function itself, where it is a special member: C1 to C5 (and an
-  // inheriting constructor's CI1, CI2), D0 to D5, or aS (operator=).
+  // inheriting constructor's CI1 to CI5), D0 to D5, or aS (operator=).
   Member member = Member::kNone;
 };
 
 // What `mangled` says, where it is a function's symbol (_Z...) whose name
 // this reads: nested and local names, template arguments of types and
 // literals, lambdas' closures, ABI tags; a suffix such as ".cold" is left
-// alone. Returns false for anything else (a plain name, a special symbol
-// such as a thunk or a guard variable, or a part of the grammar that it does
-// not read, such as an expression in a template argument), so that a caller
-// decides on nothing it cannot read. Reads no further than it needs, and
-// allocates nothing.
+// alone. A thunk's symbol (_ZTh, _ZTv, _ZTc) says what its function's says:
+// a thunk enters its function through another base, and g++ may build the
+// function into it. Returns false for anything else (a plain name, another
+// special symbol, such as a virtual table's, a guard variable's or a
+// thread-local's wrapper, or a part of the grammar that it does not read,
+// such as an expression in a template argument), so that a caller decides
+// on nothing it cannot read. Reads no further than it needs, and allocates
+// nothing.
 bool readSymbol(std::string_view mangled, Symbol& symbol) noexcept;
 
 }  // namespace counted::detail

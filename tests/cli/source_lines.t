@@ -19,6 +19,16 @@ copy and assignment; the defaulted copy and end with which a vector of
 Copied grows (at 108); the copy of a lambda's closure (109, from 110); and
 Key's move into an unordered set, and its ends.
 
+Where a special member is called by another, the statement is the one that
+called the outermost, and the member named the innermost: Inner's copy and
+its end (130), which Outer's call, name the copy at 187 and the end of the
+scope at 198; Circle's end (141), which its deleting destructor calls as
+Shape's virtual destructor is called, names the delete at 190; Both's own
+destructor (161), entered from its second base through a thunk, names the
+delete at 193. A constructor inherited from the string (Text's, at 171) or
+from Labelled (Relabelled's, which calls Labelled's at 33) names the
+statement that calls it, at 195 and 197.
+
 The frames that are none of the program's own are skipped, each rule on its
 own case: std::hash<Key> is a function of std:: in the program's own file,
 and is the standard library's all the same, so its read of the key names
@@ -105,6 +115,23 @@ called it (114).
   析构函数 #3 @ tests/cli/source_lines/cases.cpp:120
   析构函数 #2 @ tests/cli/source_lines/cases.cpp:120
   析构函数 #1 @ tests/cli/source_lines/cases.cpp:120
+  构造函数 #23 @ tests/cli/source_lines/cases.cpp:185
+  复制构造函数执行... #24 ← #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  operator[]const执行 #23 @ tests/cli/source_lines/cases.cpp:130 from :187
+  构造函数 #25 @ tests/cli/source_lines/cases.cpp:143 from :189
+  析构函数 #25 @ tests/cli/source_lines/cases.cpp:141 from :190
+  构造函数 #26 @ tests/cli/source_lines/cases.cpp:158 from :192
+  析构函数 #26 @ tests/cli/source_lines/cases.cpp:161 from :193
+  构造函数 #27 @ tests/cli/source_lines/cases.cpp:171 from :195
+  构造函数 #28 @ tests/cli/source_lines/cases.cpp:33 from :197
+  析构函数 #28 @ tests/cli/source_lines/cases.cpp:36 from :198
+  析构函数 #27 @ tests/cli/source_lines/cases.cpp:170 from :198
+  析构函数 #24 @ tests/cli/source_lines/cases.cpp:130 from :198
+  析构函数 #23 @ tests/cli/source_lines/cases.cpp:130 from :198
   done
 
 Each vector's two elements end in the order of its standard library, but
@@ -128,6 +155,16 @@ A file that the debug information names relative to the compiler's folder,
 
   $ (cd "$OLDPWD" && COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-dotted) | iconv -f "$TRACE_ENCODING" -t UTF-8 | cmp - "$OLDPWD/O0"
 
+A project of its own below /usr/, outside the system's folders of headers
+and of libraries, names its own lines: here the same program with its files
+named below /usr/local/src (-fdebug-prefix-map), which names them so, and
+the probe's header named below /usr/local/include, which is the system's
+all the same, so that the copy it makes still names the line that called
+it (114):
+
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-usr | iconv -f "$TRACE_ENCODING" -t UTF-8 > "$OLDPWD/usr"
+  $ sed 's| @ /usr/local/src/counted-string/| @ |' "$OLDPWD/usr" | cmp - "$OLDPWD/O0"
+
 The variable unset, empty or 0 names no line, and says nothing; uncached
 names the same lines, without the cache that keeps the stacks already
 walked; any other value names none, and says which it takes, once.
@@ -149,6 +186,14 @@ says so, once: here the same program built without it.
 
   $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-nodebug | cmp - "$OLDPWD/plain"
   counted-string: a trace line was written by code without line tables (no debug information): such lines name no place; compile with -g or -g1 to name them
+
+A stripped program, here the same program built with debug information and
+linked stripped of it and of its symbols (-s, as strip leaves it), names no
+line either, the types' own frames among those it cannot name, and says so,
+once:
+
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-stripped | cmp - "$OLDPWD/plain"
+  counted-string: a trace line was written by code without symbols (a stripped program): such lines name no place; build it with -g or -g1, and do not strip it, to name them
 
 A library built without source lines, with its CMake option off or without
 libbacktrace, writes the same bytes as this one without the variable, and
@@ -248,6 +293,53 @@ and the assignment's the line in main.
   operator[]const执行 @ tests/cli/static_storage/main.cpp:16
   operator[]const执行 @ tests/cli/static_storage/main.cpp:16
   operator[]const执行 @ tests/cli/static_storage/main.cpp:16
+
+Strings that the runtime builds and ends for the program
+(source_lines/runtime.cpp) name the line of the program's own code that
+does it, where a frame of the program's own gives one, and otherwise none,
+saying nothing: the runtime's own frames (_start, exit and its handlers, a
+thread's start), and the compiler's wrapper of a thread-local variable,
+are never the program's own. Strings with static storage name their
+definitions as they are built; as the C library's exit handlers end them,
+after main, a string ended by its own destructor names none, Holder's
+string its class's line (the compiler's destructor's), and an array's
+strings the array's line where the function that the compiler writes to
+end them has one. A thread-local string names where its initialisation
+is: in g++'s the line that first uses it, through the wrapper, and in
+clang's its definition; as its thread ends, none. A swap that a thread
+runs as its own function, called by the thread library alone, names none.
+
+  $ COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-runtime | iconv -f "$TRACE_ENCODING" -t UTF-8 > "$OLDPWD/runtime"
+  $ grep -v -E '^(构造函数 #5|析构函数 #[34])( |$)' "$OLDPWD/runtime"
+  构造函数 #1 @ tests/cli/source_lines/runtime.cpp:11
+  构造函数 #2 @ tests/cli/source_lines/runtime.cpp:17
+  构造函数 #3 @ tests/cli/source_lines/runtime.cpp:21
+  构造函数 #4 @ tests/cli/source_lines/runtime.cpp:21
+  operator[]执行 #5 @ tests/cli/source_lines/runtime.cpp:27
+  构造函数 #6 @ tests/cli/source_lines/runtime.cpp:28
+  构造函数 #7 @ tests/cli/source_lines/runtime.cpp:29
+  swap执行 #6 #7
+  析构函数 #7 @ tests/cli/source_lines/runtime.cpp:31
+  析构函数 #6 @ tests/cli/source_lines/runtime.cpp:31
+  析构函数 #5
+  析构函数 #2 @ tests/cli/source_lines/runtime.cpp:14
+  析构函数 #1
+
+What g++ and clang write differently, the thread-local string's
+construction and the ends of the array's strings:
+
+  $ grep -E '^(构造函数 #5|析构函数 #[34])( |$)' "$OLDPWD/runtime" | sed "s/^/$CXX_COMPILER_ID: /"
+  (GNU: 构造函数 #5 @ tests/cli/source_lines/runtime.cpp:27|Clang: 构造函数 #5 @ tests/cli/source_lines/runtime.cpp:24) (re)
+  (GNU: 析构函数 #4 @ tests/cli/source_lines/runtime.cpp:21|Clang: 析构函数 #4) (re)
+  (GNU: 析构函数 #3 @ tests/cli/source_lines/runtime.cpp:21|Clang: 析构函数 #3) (re)
+
+Linked statically (where g++ builds the library static, natively), the C
+library's and the C++ runtime's frames are frames of the program itself:
+they are the runtime's all the same, and the program names the same lines.
+
+  $ if command -v counted-string-source-lines-runtime-static > /dev/null; then
+  >   COUNTED_STRING_SOURCE_LINES=1 counted-string-source-lines-runtime-static | iconv -f "$TRACE_ENCODING" -t UTF-8 | cmp - "$OLDPWD/runtime"
+  > fi
 
 The lines of threads.t's two threads, placed, still interleave only as
 whole lines: every one is a line the types write, with the place of the

@@ -121,7 +121,86 @@ void lines() {
 
 }  // namespace
 
+// Special members that call special members: the statement named is the
+// one that called the outermost.
+namespace cases {
+
+// Copied and ended by the compiler's members, which copy and end `inner`
+// with Inner's.
+struct Inner {
+  counted::MovableString text;
+};
+struct Outer {
+  Inner inner;
+};
+
+// Ended through its base's virtual destructor, by its deleting destructor.
+struct Shape {
+  virtual ~Shape() = default;
+};
+class Circle : public Shape {
+ public:
+  explicit Circle(const char* text) : name_(text) {}
+
+ private:
+  counted::MovableString name_;
+};
+
+// Its own destructor, reached from its second base's through a thunk.
+struct Left {
+  virtual ~Left() = default;
+};
+struct Right {
+  virtual ~Right() = default;
+};
+class Both : public Left, public Right {
+ public:
+  explicit Both(const char* text) : name_(text) {}
+  Both(const Both&) = delete;
+  Both& operator=(const Both&) = delete;
+  ~Both() override {}  // NOLINT(modernize-use-equals-default): one of the program's own
+
+ private:
+  counted::MovableString name_;
+};
+
+// Constructors inherited from the string, and from a class of the program's.
+// Text's marks make its destructor one of its own in every build: of a class
+// whose destructor only ends its base, clang may name the base's.
+struct Text : counted::MovableString {
+  using counted::MovableString::MovableString;
+  std::vector<std::size_t> marks;  // cppcheck-suppress unusedStructMember
+};
+struct Relabelled : Labelled {
+  using Labelled::Labelled;
+};
+
+}  // namespace cases
+
+namespace {
+
+// (Each object's copy, construction and end are its case, which cppcheck
+// takes for no use.)
+void members() {
+  const cases::Outer outer{cases::Inner{counted::MovableString("inner")}};
+  // cppcheck-suppress unreadVariable
+  const cases::Outer copy = outer;
+  // cppcheck-suppress unusedAllocatedMemory
+  const cases::Shape* const circle = new cases::Circle("circle");
+  delete circle;
+  // cppcheck-suppress unusedAllocatedMemory
+  const cases::Right* const both = new cases::Both("both");
+  delete both;
+  // cppcheck-suppress unreadVariable
+  const cases::Text text("t");
+  // cppcheck-suppress unreadVariable
+  const cases::Relabelled relabelled("r");
+}
+
+}  // namespace
+
 int main() {
   lines();
+  members();
   std::cout << "done\n";
 }

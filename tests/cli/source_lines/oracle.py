@@ -6,9 +6,10 @@
 # or the standard library's functions and lies in none of the system's files;
 # FILE is relative to the current folder where it lies below it. Where the
 # caller is a special member of a class (a constructor, a destructor or an
-# assignment, by its name as gdb demangles it), the next such frame outward
-# is the statement that called it: FILE:LINE from :N (from OTHER:N for
-# another file), as counted-string-trace places prints a trace's places.
+# assignment, by its name as gdb demangles it, a thunk's as its function's),
+# the first such frame outward that is none is the statement that called
+# it: FILE:LINE from :N (from OTHER:N for another file), as
+# counted-string-trace places prints a trace's places.
 import os
 
 import gdb
@@ -24,7 +25,8 @@ TRACED = [
     "counted::MovableString::swap",
 ]
 OTHERS = ("counted::", "std::", "__gnu_cxx::", "__cxx")
-SYSTEM = ("/usr/", "/lib/")
+SYSTEM = ("/usr/include/", "/usr/local/include/", "/usr/lib/", "/usr/lib64/", "/usr/local/lib/", "/lib/", "/lib64/")
+THUNKS = ("non-virtual thunk to ", "virtual thunk to ", "covariant return thunk to ")
 
 out = open(os.environ["ORACLE"], "w")
 here = os.getcwd() + "/"
@@ -55,17 +57,28 @@ def without_arguments(part):
     return part
 
 
+def bases(owner):
+    """The names of the classes that the class `owner` derives from directly,
+    without their scopes or arguments; none where gdb knows no such class."""
+    try:
+        fields = gdb.lookup_type(owner).fields()
+    except (gdb.error, TypeError):
+        return []
+    return [without_arguments(parts(field.type.name)[-1]) for field in fields if field.is_base_class]
+
+
 def special(name):
     """Whether the function named `name` is a constructor, a destructor or an
-    assignment: named as its class, as ~ and its class, or operator=. g++ names
-    a lambda's closure's constructors and destructor <lambda> and ~<lambda>."""
+    assignment: named as its class, as ~ and its class, or operator=; or a
+    constructor inherited from a base, named as the base. g++ names a
+    lambda's closure's constructors and destructor <lambda> and ~<lambda>."""
     if name.startswith(("<lambda>", "~<lambda>")):
         return True
     named = parts(name)
     if len(named) < 2:
         return False
     own, owner = without_arguments(named[-1]), without_arguments(named[-2])
-    return own in (owner, "~" + owner, "operator=")
+    return own in (owner, "~" + owner, "operator=") or own in bases("::".join(named[:-1]))
 
 
 def own_frames():
@@ -73,7 +86,12 @@ def own_frames():
     frame = gdb.newest_frame().older()
     while frame is not None:
         function = frame.function()
-        name = function.name if function is not None else ""
+        # A function without debug information of its own (a thunk that g++
+        # builds its function into) by its symbol.
+        name = function.name if function is not None else frame.name() or ""
+        for thunk in THUNKS:
+            if name.startswith(thunk):
+                name = name[len(thunk) :]
         sal = frame.find_sal()
         file = sal.symtab.fullname() if sal.symtab is not None else ""
         if file and sal.line > 0 and not name.startswith(OTHERS) and not file.startswith(SYSTEM):
@@ -89,7 +107,7 @@ def caller():
     name, file, line = found
     place = file + ":" + str(line)
     if special(name):
-        statement = next(frames, None)
+        statement = next((outer for outer in frames if not special(outer[0])), None)
         if statement is not None:
             place += " from " + (statement[1] if statement[1] != file else "") + ":" + str(statement[2])
     return place
