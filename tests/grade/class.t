@@ -244,7 +244,7 @@ line rewritten in place): how many programs are graded of how many, how
 many failed so far, and the time left; here ann's four, on a terminal that
 `script` makes. Elsewhere, as above, it prints nothing but the result.
 
-  $ PATH=$COUNTED_STRING_OUTER_PATH script -qec "$GRADER --student ann --out on-a-terminal class" /dev/null > terminal
+  $ PATH=$COUNTED_STRING_OUTER_PATH script -qec "$(printf %q "$GRADER") --student ann --out on-a-terminal class" /dev/null > terminal
   $ tr '\r' '\n' < terminal | grep -o '[0-9]*/[0-9]* graded, [0-9]* failed, about [0-9]* s left'
   1/4 graded, 0 failed, about * s left (glob)
   2/4 graded, 0 failed, about * s left (glob)

@@ -16,7 +16,7 @@ Each value is joined to its option, so that a folder whose name starts with
 a dash, as -di's (who handed in nothing), is not taken for an option:
 
   $ grade --list --time-limit 1 --out parts class > commands
-  $ sed 's|/[^ ]*/|.../|g' commands
+  $ sed -e "s|'||g" -e "s|$(dirname "$GRADER")/|.../|" -e "s|$PWD/parts/|.../|" -e "s|$PWD/|.../|" commands
   .../counted-string-grade --jobs=1 --time-limit=1 --exercise=reserve --exercise=swap --student=-di --out=.../-di -- .../class
   .../counted-string-grade --jobs=1 --time-limit=1 --exercise=reserve --exercise=swap --student=ann --out=.../ann -- .../class
   .../counted-string-grade --jobs=1 --time-limit=1 --exercise=reserve --exercise=swap --student=bob --out=.../bob -- .../class
