@@ -237,7 +237,8 @@ clang::Sema::CXXSpecialMember specialMemberOf(Kind kind) {
 // several (as X(X&) and X(const X&)), or null where it has none.
 clang::CXXMethodDecl* declared(const clang::CXXRecordDecl* record, Kind kind) {
   if (kind == Kind::kDestructor) {
-    return record->getDestructor();
+    clang::CXXDestructorDecl* const destructor = record->getDestructor();
+    return destructor != nullptr ? destructor->getCanonicalDecl() : nullptr;
   }
   if (kind == Kind::kCopyAssignment || kind == Kind::kMoveAssignment) {
     const auto methods = record->methods();
@@ -601,7 +602,7 @@ class Reader {
     std::string what = copy ? (constructor ? "the copy constructor" : "the copy assignment")
                             : (constructor ? "the constructor" : "the assignment operator");
     if (!mover->isImplicit()) {
-      what += " declared at " + placeOf(mover->getLocation());
+      what += " declared at " + placeOf(mover->getCanonicalDecl()->getLocation());
     }
     const std::string runs = copy ? "falls back to " : "uses ";
     if (usable) {
@@ -727,10 +728,17 @@ std::string includeFolder(const std::string& program) {
 
 // Adds what every compile of the tool needs to its arguments, before any
 // `--`: Clang's builtin headers, the library's, and C++17 unless they choose
-// a standard.
+// a standard; and, for a header named .h, which Clang would read as C, C++
+// unless they choose a language.
 clang::tooling::ArgumentsAdjuster additions(const std::string& includes) {
-  return [includes](const clang::tooling::CommandLineArguments& arguments, llvm::StringRef) {
+  return [includes](const clang::tooling::CommandLineArguments& arguments, llvm::StringRef file) {
     clang::tooling::CommandLineArguments adjusted = arguments;
+    const bool language = std::any_of(
+        arguments.begin(), arguments.end(),
+        [](const std::string& argument) { return llvm::StringRef(argument).startswith("-x"); });
+    if (file.endswith(".h") && !language && !adjusted.empty()) {
+      adjusted.insert(adjusted.begin() + 1, "-xc++");
+    }
     std::vector<std::string> added = {"-resource-dir=" COUNTED_STRING_MEMBERS_RESOURCES,
                                       "-I" + includes};
     const bool standard =

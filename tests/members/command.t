@@ -116,6 +116,32 @@ class its copy constructor, which changes four of its members.
       not declared: the copy constructor declared at line 3 suppresses it; a move falls back to the copy assignment
     destructor           implicit            usable    noexcept   trivial
 
+A member declared in its class and defaulted below it is named, and named
+as a reason, by the line of its first declaration, in the class:
+
+  $ cat > late.cpp <<'EOF'
+  > struct Late {
+  >   Late(const Late&);
+  >   ~Late();
+  > };
+  > Late::Late(const Late&) = default;
+  > Late::~Late() = default;
+  > EOF
+  $ counted-string-members late.cpp -- | grep -e 'line [0-9]' -e 'at line'
+  struct Late (line 1)
+      not declared: the copy constructor declared at line 2 suppresses it
+    copy constructor     user-provided       usable    may throw  non-trivial  line 2
+      not declared: the copy constructor declared at line 2 and the destructor declared at line 3 suppress it; a move falls back to the copy constructor declared at line 2
+      not declared: the copy constructor declared at line 2 and the destructor declared at line 3 suppress it; a move falls back to the copy assignment
+    destructor           user-provided       usable    noexcept   non-trivial  line 3
+
+A header named `.h` is read as C++, as a project's header is meant:
+
+  $ printf 'struct Header {\n  Header(const Header&) = delete;\n};\n' > header.h
+  $ counted-string-members header.h -- | sed -n '1p;4p'
+  struct Header (line 1)
+    copy constructor     deleted             unusable                          line 2
+
 The same as JSON: an object for each class, its members keyed by their
 names, a member's line null where it has no declaration, and its reason ""
 where there is none to give.
