@@ -76,7 +76,7 @@ if(library_type STREQUAL "SHARED_LIBRARY")
   set(runtime ${libdir}/$<TARGET_SONAME_FILE_NAME:counted_string>)
 endif()
 counted_string_write_grader(
-  SCRIPT ${PROJECT_BINARY_DIR}/grade/installed/counted-string-grade
+  SCRIPT ${PROJECT_BINARY_DIR}/grade/installed/counted-string-grade PORTABLE
   FACTS ${PROJECT_BINARY_DIR}/grade/installed/grade.json FACTS_FROM_SCRIPT ${facts_from_script}
   EXERCISES .
   MODULES ${modules}

@@ -202,6 +202,8 @@ class Grader:
 
     def __init__(self, facts, options, workroot):
         self.facts, self.options, self.workroot = facts, options, workroot
+        # An install's facts name the compiler by its name, found on the PATH.
+        facts["compiler"] = shutil.which(facts["compiler"]) or facts["compiler"]
         self.root = os.geteuid() == 0
         self.shared = os.path.join(workroot, "shared")
         self.python = facts["python"] if os.access(facts["python"], os.X_OK) else sys.executable
