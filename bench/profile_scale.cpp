@@ -12,18 +12,12 @@
 // file first, so that the program alone is timed. A measure, not a check.
 // (POSIX: each program runs as a process of its own, whose peak resident
 // memory the system reports.)
-#include <counted/movable_string.hpp>
-#include <counted/string.hpp>
+#include "scale.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,22 +29,10 @@
 
 namespace {
 
-// One statement of a loop of short ones: a few strings alive at once.
-void statement(long step) {
-  std::cout << "-- step " << step << '\n';
-  const counted::MovableString a("abc");
-  counted::MovableString b(a);
-  counted::MovableString c(std::move(b));
-  static_cast<void>(c[0]);
-  b = a;
-  const counted::String s("xy");
-  const counted::String t(s);
-}
-
 // About `lines` lines of the loop: each statement writes 19.
 void loop(long lines) {
   for (long step = 0; step * 19 < lines; ++step) {
-    statement(step);
+    scale::statement(step);
   }
 }
 
@@ -66,41 +48,6 @@ void wide() {
   for (std::size_t k = 0; k < 48150; ++k) {
     strings[k % kAlive] = strings[(k * 7 + 1) % kAlive];
   }
-}
-
-struct Measure {
-  double seconds = 0;
-  long peakKilobytes = 0;
-};
-
-// Runs `argv` (found on PATH where it names no folder), its standard input
-// `in` and its output `out`, with `environment`: false where it could not
-// run or failed.
-bool timed(const std::vector<std::string>& args, const std::string& in, const std::string& out,
-           char** environment, Measure& measure) {
-  std::vector<char*> argv(args.size() + 1, nullptr);
-  std::transform(args.begin(), args.end(), argv.begin(), [](const std::string& arg) {
-    return const_cast<char*>(arg.c_str());  // posix_spawn changes none
-  });
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    return false;
-  }
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return false;
-  }
-  measure.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  measure.peakKilobytes = usage.ru_maxrss;
-  return true;
 }
 
 long linesOf(const std::string& file) {
@@ -120,7 +67,7 @@ long long bytesOf(const std::string& file) {
   return stat(file.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
 }
 
-void row(const char* what, long lines, const Measure& measure, long long bytes) {
+void row(const char* what, long lines, const scale::Measure& measure, long long bytes) {
   std::printf("%-26s %9ld  %8.2f  %9.1f  %13lld\n", what, lines, measure.seconds,
               static_cast<double>(measure.peakKilobytes) / 1024.0, bytes);
 }
@@ -163,8 +110,8 @@ int main(int argc, char** argv) {
   const auto run = [&](const char* what, const std::vector<std::string>& args,
                        const std::string& in, char** env) {
     const std::string out = at + "/out";
-    Measure measure;
-    if (!timed(args, in, out, env, measure)) {
+    scale::Measure measure;
+    if (!scale::timed(args, in, out, env, measure)) {
       std::fprintf(stderr, "counted-string-profile-scale: %s failed\n", what);
       status = 1;
       return;
@@ -173,9 +120,11 @@ int main(int argc, char** argv) {
   };
   const std::string loopTrace = at + "/loop.trace";
   const std::string wideTrace = at + "/wide.trace";
-  Measure writing;
-  if (!timed({self, "--write", "loop"}, "/dev/null", loopTrace, environment.data(), writing) ||
-      !timed({self, "--write", "wide"}, "/dev/null", wideTrace, environment.data(), writing)) {
+  scale::Measure writing;
+  if (!scale::timed({self, "--write", "loop"}, "/dev/null", loopTrace, environment.data(),
+                    writing) ||
+      !scale::timed({self, "--write", "wide"}, "/dev/null", wideTrace, environment.data(),
+                    writing)) {
     std::fprintf(stderr, "counted-string-profile-scale: cannot write the traces\n");
     return 1;
   }

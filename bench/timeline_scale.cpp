@@ -10,24 +10,16 @@
 // written to a file first, so that the timeline alone is timed. A measure,
 // not a check. (POSIX: the timeline runs as a process of its own, whose peak
 // resident memory the system reports.)
-#include <counted/movable_string.hpp>
-#include <counted/string.hpp>
+#include "scale.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -35,71 +27,23 @@
 
 namespace {
 
-// One statement of the loop that writes a trace: a MovableString built,
-// copied, moved, read, assigned and ended, and a String built and copied,
-// after the program's own line.
-void statement(long step) {
-  std::cout << "-- step " << step << '\n';
-  const counted::MovableString a("abc");
-  counted::MovableString b(a);
-  counted::MovableString c(std::move(b));
-  static_cast<void>(c[0]);
-  b = a;
-  const counted::String s("xy");
-  const counted::String t(s);
-}
-
 // Writes a trace of about `lines` lines to `file`: how many it wrote, or 0
 // where it could not.
 long writeTrace(const std::string& file, long lines) {
   std::ostringstream one;
   std::streambuf* const was = std::cout.rdbuf(one.rdbuf());
-  statement(0);
+  scale::statement(0);
   const std::string first = one.str();
   const long each = static_cast<long>(std::count(first.begin(), first.end(), '\n'));
   std::ofstream out(file, std::ios::binary);
   std::cout.rdbuf(out.rdbuf());
   long written = 0;
   for (long step = 0; written < lines; ++step, written += each) {
-    statement(step);
+    scale::statement(step);
   }
   std::cout.flush();
   std::cout.rdbuf(was);
   return out.flush() ? written : 0;
-}
-
-struct Measure {
-  double seconds;
-  long peakKilobytes;
-};
-
-// Runs `timeline` with `arguments`, reading `trace`, its output thrown away.
-bool timed(const char* timeline, const std::vector<const char*>& arguments,
-           const std::string& trace, Measure& measure) {
-  // posix_spawn takes its arguments as char*, and changes none.
-  std::vector<char*> argv{const_cast<char*>(timeline)};
-  std::transform(arguments.begin(), arguments.end(), std::back_inserter(argv),
-                 [](const char* argument) { return const_cast<char*>(argument); });
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, trace.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, timeline, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    return false;
-  }
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return false;
-  }
-  measure.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  measure.peakKilobytes = usage.ru_maxrss;
-  return true;
 }
 
 }  // namespace
@@ -127,10 +71,10 @@ int main(int argc, char** argv) {
       break;
     }
     for (const auto& [mode, arguments] :
-         {std::pair<const char*, std::vector<const char*>>{"svg", {"--full"}},
-          {"text", {"--full", "--text"}}}) {
-      Measure measure{};
-      if (!timed(argv[1], arguments, trace, measure)) {
+         {std::pair<const char*, std::vector<std::string>>{"svg", {argv[1], "--full"}},
+          {"text", {argv[1], "--full", "--text"}}}) {
+      scale::Measure measure;
+      if (!scale::timed(arguments, trace, "/dev/null", environ, measure)) {
         std::fprintf(stderr, "counted-string-timeline-scale: %s failed on %ld lines\n", argv[1],
                      written);
         status = 1;
