@@ -8,43 +8,17 @@
 #include <vector>
 
 #include "command.hpp"
+#include "command_run.hpp"
 
 namespace {
 
-struct Ran {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    text.append(buffer, got);
-  }
-  return text;
-}
-
-std::FILE* input(const std::string& text) {
-  std::FILE* const file = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::rewind(file);
-  return file;
-}
+using command_run::contents;
+using command_run::input;
+using command_run::Ran;
 
 Ran run(std::vector<const char*> args, std::FILE* in, std::FILE* out = nullptr) {
-  args.insert(args.begin(), "counted-string-timeline");
-  std::FILE* const kept = std::tmpfile();
-  std::FILE* const err = std::tmpfile();
-  const int status = timeline::runCommand(static_cast<int>(args.size()), args.data(), in,
-                                          out != nullptr ? out : kept, err);
-  Ran ran{status, contents(kept), contents(err)};
-  std::fclose(kept);
-  std::fclose(err);
-  return ran;
+  return command_run::run(timeline::runCommand, "counted-string-timeline", std::move(args), in,
+                          out);
 }
 
 Ran run(std::vector<const char*> args, const std::string& trace) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command_run.hpp"
 #include "profile.hpp"
 #include "profile_command.hpp"
 #include "trace.hpp"
@@ -201,35 +202,13 @@ TEST(TimelineProfile, TheCodeIsTheLineAsWritten) {
   std::filesystem::remove_all(folder);
 }
 
-struct Profiled {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string textOf(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    text.append(buffer, got);
-  }
-  return text;
-}
+using Profiled = command_run::Ran;
 
 Profiled profiled(std::vector<const char*> args, const std::string& trace) {
-  args.insert(args.begin(), "counted-string-profile");
-  std::FILE* const in = std::tmpfile();
-  std::fwrite(trace.data(), 1, trace.size(), in);
-  std::rewind(in);
-  std::FILE* const out = std::tmpfile();
-  std::FILE* const err = std::tmpfile();
-  const int status = timeline::runProfile(static_cast<int>(args.size()), args.data(), in, out, err);
-  Profiled result{status, textOf(out), textOf(err)};
+  std::FILE* const in = command_run::input(trace);
+  Profiled result =
+      command_run::run(timeline::runProfile, "counted-string-profile", std::move(args), in);
   std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
   return result;
 }
 
