@@ -46,6 +46,14 @@ one line, puts its trace lines on two:
   swap: its presenter's view is not remembered when the page opens again
   [1]
 
+And of an index whose steps are out of order, here 2 and 3 swapped, with a
+page far from them opened:
+
+  $ sed -i '/>Step 2: /{h;d};/>Step 3: /G' planted/index.html
+  $ "$NODE" "$TESTDIR/look.mjs" planted dangling | cut -c 1-34
+  index: its steps are not in order
+  [1]
+
 There is a page for every lesson, but for those the index says this build
 left out.
 
