@@ -7,6 +7,7 @@ a student's program).
 """
 import argparse
 import json
+import math
 import multiprocessing
 import os
 import queue
@@ -60,8 +61,11 @@ DIR (--out, `grades` unless given) gets grades.csv (student, exercise,
 verdict, score, max_score, summary), <student>/results.json in the format
 that Gradescope's autograder reads (one test per exercise, the feedback as
 its output), index.html, the class's page, linking <student>/index.html,
-each student's, and records.json, what --collect reads. On a terminal it
-shows its progress on standard error; it prints the verdicts' counts.
+each student's, and records.json, what --collect reads; in place of a
+grade's results there, and never into a folder that holds anything else.
+Folders whose names start with a dot, links, and folders whose names are
+not text are no student's. On a terminal it shows its progress on standard
+error; it prints the verdicts' counts.
 """
 
 EPILOG = """\
@@ -102,8 +106,8 @@ def parse(args):
         parser.error("--collect takes the folders of results alone, and --out")
     if not options.collect and not options.submissions:
         parser.error("give the folder of the students' folders, SUBMISSIONS")
-    if options.jobs < 1 or not options.time_limit > 0:
-        parser.error("--jobs takes a number of 1 or more, --time-limit a number of seconds above 0")
+    if options.jobs < 1 or not 0 < options.time_limit < math.inf:
+        parser.error("--jobs takes a number of 1 or more, --time-limit a finite number of seconds above 0")
     return options
 
 
@@ -131,13 +135,29 @@ def exercises_of(facts):
                   if os.path.isfile(os.path.join(folder, name, name + ".t")))
 
 
+def left_out(submissions, name):
+    """Why the folder `name` is no student's, or None where it is one."""
+    if name.startswith("."):
+        return "a folder whose name starts with a dot is no student's"
+    if os.path.islink(os.path.join(submissions, name)):
+        return "a link, which the grader does not follow"
+    if not name.isprintable():  # a control character, or bytes that are not UTF-8
+        return "its name is not text (UTF-8, with no control character), which a gradebook cannot hold"
+    return None
+
+
+def shown(name):
+    """A folder's name as it can be printed: its bytes escaped where it is not text."""
+    return name if name.isprintable() else str(os.fsencode(name))[2:-1]
+
+
 def the_class(options, facts):
     """The students, and the exercises to grade; or why not."""
     submissions = options.submissions
     if not os.path.isdir(submissions):
         return None, None, f"no folder {submissions}"
     students = sorted(name for name in os.listdir(submissions)
-                      if not name.startswith(".") and os.path.isdir(os.path.join(submissions, name)))
+                      if os.path.isdir(os.path.join(submissions, name)) and not left_out(submissions, name))
     if not students:
         return None, None, f"no student's folder in {submissions}"
     for name in report.OWN_FILES:
@@ -465,6 +485,9 @@ def listed(options, students, exercises, script):
 
 def main(facts_path, args, script):
     options = parse(args)
+    why = not options.list and report.replaced(options.out)[1]
+    if why:
+        return refuse(why)
     if options.collect:
         records = []
         for folder in options.collect:
@@ -511,8 +534,9 @@ def main(facts_path, args, script):
         shutil.rmtree(workroot, ignore_errors=True)
     report.write(records, options.out)
     print(report.summary(records, options.out))
-    hidden = sorted(name for name in os.listdir(options.submissions)
-                    if name.startswith(".") and os.path.isdir(os.path.join(options.submissions, name)))
-    if hidden and not options.student:
-        print(f"It left out {', '.join(hidden)}: a folder whose name starts with a dot is no student's.")
+    if not options.student:
+        for name in sorted(os.listdir(options.submissions)):
+            why = os.path.isdir(os.path.join(options.submissions, name)) and left_out(options.submissions, name)
+            if why:
+                print(f"It left out {shown(name)}: {why}.")
     return 0

@@ -7,6 +7,7 @@ import csv
 import html
 import json
 import os
+import shutil
 import urllib.parse
 from collections import Counter
 
@@ -32,6 +33,37 @@ def read(folder):
         return json.load(file)
 
 
+def replaced(out):
+    """What of the folder `out` new results replace, and why they cannot go there if they cannot:
+    a folder that does not exist or is empty takes them, and so does one that holds a grade's
+    results and nothing else, which they replace whole."""
+    if not os.path.lexists(out):
+        return [], None
+    if not os.path.isdir(out):
+        return [], f"--out {out} is not a folder"
+    entries = sorted(os.listdir(out))
+    if not entries:
+        return [], None
+    try:
+        students = {record["student"] for record in read(out)}
+    except (OSError, ValueError, TypeError, KeyError):
+        students = None
+
+    def written(name):
+        path = os.path.join(out, name)
+        if os.path.islink(path):
+            return False
+        if name in OWN_FILES:
+            return os.path.isfile(path)
+        return (name in students and os.path.isdir(path)
+                and set(os.listdir(path)) <= {"results.json", "index.html"})
+
+    if students is None or not all(written(name) for name in entries):
+        return [], (f"--out {out} holds files that are not a grade's results: give a new or empty "
+                    "folder, or one that a grade wrote")
+    return [os.path.join(out, name) for name in entries], None
+
+
 def summary(records, out):
     """What the grade prints: how many of each verdict."""
     counts = Counter(record["verdict"] for record in records)
@@ -43,8 +75,13 @@ def summary(records, out):
 
 
 def write(records, out):
-    """Writes every file of the results into `out`."""
+    """Writes every file of the results into `out`, in place of a grade's results there."""
     records = sorted(records, key=lambda record: (record["student"], record["exercise"]))
+    for path in replaced(out)[0]:
+        if os.path.isdir(path):
+            shutil.rmtree(path)
+        else:
+            os.remove(path)
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, "records.json"), "w", encoding="utf-8") as file:
         json.dump(records, file, ensure_ascii=False, indent=1)

@@ -14,7 +14,9 @@ name, lee a program that ends with status 3, ola a move assignment that
 calls itself, of which the compiler warns, kit a program that writes lines
 that read as a transcript's marks, una a folder named swap.cpp, and the
 student whose folder is named `<b>&` a program that writes HTML. A folder
-whose name starts with a dot, as .git, is no student's.
+whose name starts with a dot, as .git, is no student's, nor is a link (zed,
+to ann's), nor a folder whose name a gradebook cannot hold: one with a
+control character, or bytes that are not UTF-8.
 
   $ grade() { PATH=$COUNTED_STRING_OUTER_PATH "$GRADER" "$@"; }
   $ cp -R "$TESTDIR/class" class
@@ -39,6 +41,8 @@ whose name starts with a dot, as .git, is no student's.
   $ solution move_operations | sed '/^  Label& operator=(Label&& other) noexcept {$/,/^  }$/c\  Label\& operator=(Label\&\& other) noexcept { return *this = std::move(other); }' > class/ola/move_operations.cpp
   $ printf '#include <iostream>\nint main() { std::cout << "<script>alert(1)</script>\\n"; }\n' > 'class/<b>&/swap.cpp'
   $ mkdir class/kit class/una class/una/swap.cpp class/.git
+  $ ln -s ann class/zed
+  $ for name in "$(printf 'new\nline')" "$(printf '\377\376')"; do mkdir "class/$name"; cp class/bob/swap.cpp "class/$name/"; done
   $ printf '#include <iostream>\nint main() { std::cout << "a line (esc)\\nx* (glob)\\n[3]\\n"; }\n' > class/kit/swap.cpp
 
 Each student's program of each exercise that someone handed in gets one
@@ -56,6 +60,9 @@ may run for a second here:
         4 pass
        58 missing
   It left out .git: a folder whose name starts with a dot is no student's.
+  It left out new\nline: its name is not text (UTF-8, with no control character), which a gradebook cannot hold.
+  It left out zed: a link, which the grader does not follow.
+  It left out \xff\xfe: its name is not text (UTF-8, with no control character), which a gradebook cannot hold.
 
 grades.csv holds a row for each, as Python's csv reads it: the model
 solutions pass, and no other program does.

@@ -37,6 +37,26 @@ process in a session of its own that ignores SIGTERM:
   [1]
   $ rm -r class/lou
 
+A folder of results that a grade wrote is replaced whole, so that no
+student's results stay from an earlier grade (here lou's, who has left the
+class); one that holds anything else, or a file, it refuses before it
+grades:
+
+  $ grade --out grades class > /dev/null
+  $ ls grades
+  ann
+  grades.csv
+  index.html
+  records.json
+  $ touch grades/ann/notes.txt
+  $ grade --out grades class
+  counted-string-grade: --out grades holds files that are not a grade's results: give a new or empty folder, or one that a grade wrote
+  [1]
+  $ grade --out grades/ann/notes.txt class
+  counted-string-grade: --out grades/ann/notes.txt is not a folder
+  [1]
+  $ rm grades/ann/notes.txt
+
 It refuses a folder of results inside the submissions', where it would read
 as a student's; a student's folder named as a file of the results; an
 exercise that the build does not have; and results to collect where there
@@ -73,11 +93,12 @@ file (without --exercise, which names the exercises to grade):
   $ test -e none || echo "no results"
   no results
 
-Its command line: a time limit above 0, and either submissions to grade or
+Its command line: a time limit above 0, and finite, and either submissions to grade or
 results to collect.
 
-  $ grade --time-limit 0 class 2>&1 | tail -n 1
-  counted-string-grade: error: --jobs takes a number of 1 or more, --time-limit a number of seconds above 0
+  $ for limit in 0 inf; do grade --time-limit $limit class 2>&1 | tail -n 1; done
+  counted-string-grade: error: --jobs takes a number of 1 or more, --time-limit a finite number of seconds above 0
+  counted-string-grade: error: --jobs takes a number of 1 or more, --time-limit a finite number of seconds above 0
   [2]
   $ grade 2>&1 | tail -n 1
   counted-string-grade: error: give the folder of the students' folders, SUBMISSIONS
