@@ -199,7 +199,9 @@ std::string linesOf(const char* value, Options& options) {
     return std::string("--lines with '") + value +
            "', where FROM-TO is wanted, lines counted from 1";
   }
-  if (last != 0 && last < first) {
+  // FROM- reads to the end, which `last` 0 stands for; a TO of 0 is no line.
+  const bool toEnd = std::string_view(value).back() == '-';
+  if (!toEnd && last < first) {
     return std::string("--lines with '") + value + "', whose FROM is after its TO";
   }
   options.reading.first = first;

@@ -322,6 +322,7 @@ TEST(TimelineCommand, RefusesAnyOtherCommandLineWithItsUsage) {
       {{"--book", "lecture.md", "book", "--members", "a.members"}, "--members before any --lesson"},
       {{"--lines", "0-3"}, "--lines with '0-3', where FROM-TO is wanted, lines counted from 1"},
       {{"--lines", "5-3"}, "--lines with '5-3', whose FROM is after its TO"},
+      {{"--lines", "5-0"}, "--lines with '5-0', whose FROM is after its TO"},
       {{"--lines", "3"}, "--lines with '3', where FROM-TO is wanted, lines counted from 1"},
       {{"--lines"}, "--lines without its value"},
       {{"--strings", "3,,5"},
