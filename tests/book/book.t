@@ -50,7 +50,7 @@ And of an index whose steps are out of order, here 2 and 3 swapped, with a
 page far from them opened:
 
   $ sed -i '/>Step 2: /{h;d};/>Step 3: /G' planted/index.html
-  $ "$NODE" "$TESTDIR/look.mjs" planted dangling | cut -c 1-34
+  $ "$NODE" "$TESTDIR/look.mjs" planted dangling | cut -d : -f 1-2
   index: its steps are not in order
   [1]
 
