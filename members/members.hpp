@@ -2,7 +2,7 @@
 #define COUNTED_STRING_MEMBERS_MEMBERS_HPP
 
 // counted-string-members: what it learns of the classes of a file, as plain
-// values, and how it says it. Only inspect.cpp includes Clang's headers, which
+// values, and how it says it. Only classes.cpp includes Clang's headers, which
 // are slow to compile; the rest of the program sees these types alone.
 
 #include <array>

@@ -83,8 +83,8 @@ class Reader {
 
   // What is open inside the types being skipped: nested names, template
   // arguments, function types, packs and local names (by their letters),
-  // lambdas' signatures ('l'), exception specifications' types and
-  // structured bindings ('D').
+  // lambdas' signatures ('l'), the types a function type's throw() lists
+  // and structured bindings ('D').
   class Opened {
    public:
     bool push(char what) {
@@ -300,7 +300,7 @@ class Reader {
 
   // D <letter>: a builtin type (Da, Dc, Dd, Dn, Ds, Du...), a pack
   // expansion's prefix Dp, Dv <number> _, DF <number> _ [x], or the start
-  // of an exception specification's types (Dw) or of a structured binding
+  // of the types a throw() lists (Dw) or of a structured binding
   // (DC), whose 'E' the caller counts. A decltype (Dt, DT) or noexcept of an
   // expression (DO) is not read.
   bool builtinOrPrefix(Opened& opened) {
