@@ -34,3 +34,11 @@ such a build runs no transcript, and says so, and builds and runs the rest.
   $ cmake -S "$SOURCE_DIR" -B build:2 > log
   $ grep -o "Not run: docs.lecture, docs.links, docs.runs: .*" log
   Not run: docs.lecture, docs.links, docs.runs: the build's or the sources' path holds ':', '"' or '\', which PATH or transcripts.json cannot hold
+
+A build with the option COUNTED_STRING_SOURCE_LINES off says so to a
+program that asks for source lines, not that it lacks libbacktrace:
+
+  $ cmake -S "$SOURCE_DIR" -B off -G "$CMAKE_GENERATOR" -DCOUNTED_STRING_SOURCE_LINES=OFF -DCOUNTED_STRING_BUILD_TESTS=OFF -DCOUNTED_STRING_BUILD_TIMELINE=OFF -DCOUNTED_STRING_BUILD_LESSONS=OFF > log
+  $ cmake --build off --target counted-string-demo > log
+  $ COUNTED_STRING_SOURCE_LINES=1 off/app/counted-string-demo 2>&1 > /dev/null
+  counted-string: COUNTED_STRING_SOURCE_LINES is set, but this build of the library cannot name source lines: it was built with the CMake option COUNTED_STRING_SOURCE_LINES off
