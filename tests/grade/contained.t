@@ -24,9 +24,11 @@ from here reaches it:
   $ export HOME=$PWD/home
   $ mkdir home
   $ "$PYTHON" "$TESTDIR/sandbox/listen.py" port accepted stop &
-  $ tries=0; while [ ! -e port ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+  $ written() { tries=0; while [ ! -s "$1" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done; }
+  $ written port
   $ port=$(cat port)
   $ "$PYTHON" -c 'import socket, sys; socket.create_connection(("127.0.0.1", int(sys.argv[1])), 5).close()' "$port"
+  $ written accepted
   $ cat accepted
   accepted
 
