@@ -37,9 +37,9 @@ such a build runs no transcript, and says so, and builds and runs the rest.
 
 A build with the option COUNTED_STRING_SOURCE_LINES off says so to a
 program that asks for source lines, not that it lacks libbacktrace (a
-native build, whatever this build's toolchain):
+native build, whatever this build's toolchain and compiler):
 
-  $ env -u CMAKE_TOOLCHAIN_FILE cmake -S "$SOURCE_DIR" -B off -G "$CMAKE_GENERATOR" -DCOUNTED_STRING_SOURCE_LINES=OFF -DCOUNTED_STRING_BUILD_TESTS=OFF -DCOUNTED_STRING_BUILD_TIMELINE=OFF -DCOUNTED_STRING_BUILD_LESSONS=OFF > log
+  $ env -u CMAKE_TOOLCHAIN_FILE -u CXX cmake -S "$SOURCE_DIR" -B off -G "$CMAKE_GENERATOR" -DCOUNTED_STRING_SOURCE_LINES=OFF -DCOUNTED_STRING_BUILD_TESTS=OFF -DCOUNTED_STRING_BUILD_TIMELINE=OFF -DCOUNTED_STRING_BUILD_LESSONS=OFF > log
   $ cmake --build off --target counted-string-demo > log
   $ COUNTED_STRING_SOURCE_LINES=1 off/app/counted-string-demo 2>&1 > /dev/null
   counted-string: COUNTED_STRING_SOURCE_LINES is set, but this build of the library cannot name source lines: it was built with the CMake option COUNTED_STRING_SOURCE_LINES off
